@@ -1,0 +1,120 @@
+#include <fcntl.h>
+
+#include <thread>
+
+#include "core/Files.h"
+#include "media/VideoPlayer.h"
+#include "support/Fixtures.h"
+#include "support/Picture.h"
+
+namespace {
+
+constexpr int CODEC_TOLERANCE = 40;
+
+class Videos : public WindowTest {
+protected:
+    void play(const std::string& file) {
+        player.load(file);
+        player.setLoopState(OF_LOOP_NORMAL);
+        player.play();
+    }
+
+    bool comesToShow(ofColor color) {
+        return eventually([&] {
+            player.update();
+            const ofTexture& texture = player.getTexture();
+            return texture.isAllocated() &&
+                   isNear(render([&] { texture.draw(0, 0); }).at(40, 30), color, CODEC_TOLERANCE);
+        });
+    }
+
+    ofVideoPlayer player;
+};
+
+class EachContainer : public Videos, public testing::WithParamInterface<const char*> {};
+INSTANTIATE_TEST_SUITE_P(Videos, EachContainer, testing::Values("mp4", "h264", "mov", "avi", "ogv", "mpeg"));
+
+TEST_P(EachContainer, ReachesTheTextureAndLoopsWithoutRacing) {
+    const std::string file = std::string("a clip #1.") + GetParam();
+    writeClip(file);
+    const auto start = std::chrono::steady_clock::now();
+    play(file);
+    for (int pass = 0; pass < 3; ++pass) ASSERT_TRUE(comesToShow(RED) && comesToShow(BLUE)) << "pass " << pass;
+    EXPECT_GT(std::chrono::steady_clock::now() - start, 2s); // a slow machine only makes it longer
+}
+
+TEST_F(Videos, WithADamagedEndStillLoop) {
+    writeClip("whole.avi");
+    shell("head -c -2500 whole.avi > cut.avi");
+    play("cut.avi");
+    EXPECT_TRUE(comesToShow(BLUE) && comesToShow(RED) && comesToShow(BLUE));
+}
+
+TEST_F(Videos, ThatCannotBePlayedAreNamedAndShowNothing) {
+    shell("seq 10000 > junk.mp4 && touch empty.mp4 && mkfifo pipe.mp4");
+    for (const std::string file : {"junk.mp4", "empty.mp4", "pipe.mp4", "missing.mp4"}) {
+        logOf([&] {
+            play(file);
+            EXPECT_TRUE(eventually([] { return countOf("could not play", contentOf("/proc/self/fd/2")) == 1; }))
+                << file;
+        });
+        player.update();
+        EXPECT_FALSE(player.isInitialized() || player.getTexture().isAllocated());
+    }
+}
+
+TEST_F(Videos, SoundGoesToTheDefaultOutputAtTheSetVolume) {
+    // ALSA's default device becomes a pipe, which is read at about the speed of a sound card.
+    writeClip("clip.mp4");
+    shell("mkfifo sound");
+    writeFile("alsa.conf",
+              "pcm.default { type file; slave.pcm { type null }; file \"" + ofToDataPath("sound") + "\" }");
+    setenv("ALSA_CONFIG_PATH", ofToDataPath("alsa.conf").c_str(), 1);
+    const FileDescriptor pipe(open(ofToDataPath("sound").c_str(), O_RDWR | O_NONBLOCK));
+    std::atomic<long> soundBytes = 0, silenceSinceSound = 0;
+    const std::jthread card([&](const std::stop_token& stop) {
+        for (std::array<char, 2048> chunk{}; !stop.stop_requested(); std::this_thread::sleep_for(10ms)) {
+            const long count = read(pipe.get(), chunk.data(), chunk.size());
+            if (count <= 0) continue;
+            const bool silent = std::all_of(chunk.begin(), chunk.begin() + count, [](char byte) { return byte == 0; });
+            silenceSinceSound = silent ? silenceSinceSound + count : 0;
+            if (!silent) soundBytes += count;
+        }
+    });
+
+    constexpr long MORE_THAN_ONE_PASS = 250'000;
+    play("clip.mp4");
+    EXPECT_TRUE(eventually([&] { return soundBytes > MORE_THAN_ONE_PASS; }));
+    player.setVolume(0);
+    EXPECT_TRUE(eventually([&] { return silenceSinceSound > MORE_THAN_ONE_PASS; }));
+    player.close();
+    unsetenv("ALSA_CONFIG_PATH");
+}
+
+using VideoThreads = FileTest;
+
+TEST_F(VideoThreads, EachPictureIsHandedOverOnceAndPausingStopsThem) {
+    writeClip("clip.mp4");
+    VideoDecoder decoder(ofToDataPath("clip.mp4"), 64);
+    int pictures = 0;
+    const auto take = [&] {
+        decoder.takeNewFrame([&](const PixelView& pixels) {
+            EXPECT_LE(pixels.width, 64);
+            ++pictures;
+        });
+        return pictures;
+    };
+    decoder.setControls({.playing = true, .looping = true});
+    ASSERT_TRUE(eventually([&] { return take() > 40; }));
+
+    decoder.setControls({.playing = false, .looping = true});
+    EXPECT_TRUE(eventually([&] {
+        const int before = take();
+        std::this_thread::sleep_for(400ms);
+        return take() == before;
+    }));
+    decoder.setControls({.playing = true, .looping = true});
+    EXPECT_TRUE(eventually([&, before = pictures] { return take() > before + 5; }));
+}
+
+} // namespace
