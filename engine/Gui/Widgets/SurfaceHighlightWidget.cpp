@@ -1,0 +1,41 @@
+#include "Gui/Widgets/SurfaceHighlightWidget.h"
+
+#include "graphics/Style.h"
+
+namespace ofx::lumarq {
+
+namespace {
+
+constexpr float LINE_WIDTH = 2;
+constexpr ofColor UNSELECTED_COLOR{255, 255, 255, 150};
+
+} // namespace
+
+void SurfaceHighlightWidget::draw() {
+    if (!surfaceManager) return;
+
+    const ScopedStyle style;
+    ofSetLineWidth(LINE_WIDTH);
+    ofSetColor(UNSELECTED_COLOR);
+    drawAllSurfaceOutlines();
+
+    ofSetColor(OPAQUE_WHITE);
+    if (BaseSurface* selected = surfaceManager->getSelectedSurface()) drawSurfaceOutlines(*selected);
+}
+
+void SurfaceHighlightWidget::drawAllSurfaceOutlines() const {
+    for (int index = 0; index < surfaceManager->size(); ++index) {
+        BaseSurface* surface = surfaceManager->getSurface(index);
+        if (surface != surfaceManager->getSelectedSurface()) drawSurfaceOutlines(*surface);
+    }
+}
+
+void SurfaceHighlightWidget::drawSurfaceOutlines(BaseSurface& surface) {
+    if (surface.getType() == SurfaceType::GridWarp || surface.getType() == SurfaceType::Hexagon) {
+        surface.getMesh().drawWireframe();
+    } else {
+        surface.getHitArea().draw();
+    }
+}
+
+} // namespace ofx::lumarq

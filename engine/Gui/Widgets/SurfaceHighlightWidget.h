@@ -1,0 +1,22 @@
+#pragma once
+
+#include "Gui/Widgets/GuiBaseWidget.h"
+#include "Surfaces/SurfaceManager.h"
+
+namespace ofx::lumarq {
+
+/// Outlines every surface, the selected one brighter and on top.
+class SurfaceHighlightWidget : public GuiBaseWidget {
+public:
+    void setSurfaceManager(SurfaceManager* manager) { surfaceManager = manager; }
+    void draw() override;
+
+private:
+    /// All but the selected one.
+    void drawAllSurfaceOutlines() const;
+    static void drawSurfaceOutlines(BaseSurface& surface);
+
+    SurfaceManager* surfaceManager = nullptr;
+};
+
+} // namespace ofx::lumarq
