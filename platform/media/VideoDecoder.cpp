@@ -7,7 +7,9 @@
 #include <atomic>
 #include <filesystem>
 #include <mutex>
+#include <optional>
 #include <stdexcept>
+#include <utility>
 
 #include "core/Log.h"
 #include "core/Owned.h"
@@ -30,6 +32,9 @@ constexpr const char* STREAMS_WITH_SOUND = "video+audio+soft-volume+deinterlace"
 constexpr const char* STREAMS_WITHOUT_SOUND = "video+deinterlace";
 constexpr int BYTES_PER_PIXEL = 4;
 constexpr std::chrono::milliseconds RESTART_DELAY{500};
+/// Keeps a clip that takes no time to play, such as a single picture, from spinning.
+constexpr std::chrono::milliseconds SHORTEST_PASS{100};
+constexpr GstClockTime REWIND_RETRY = 20 * GST_MSECOND;
 
 GstElement* makeElement(const std::string& kind) {
     gst_init(nullptr, nullptr);
@@ -56,6 +61,54 @@ bool loopsBySegment(GstElement* element) {
     return kind == "qtdemux" || kind == "avidemux" || kind == "oggdemux";
 }
 
+/// Without sound, some demuxers begin the next segment where the last picture begins, not where it ends, and so that
+/// picture would never be seen. This delays the sink by each such overlap.
+class LastPictureKeeper {
+public:
+    void watch(GstElement* sink) {
+        const Owned<GstPad, gst_object_unref> pad(gst_element_get_static_pad(sink, "sink"));
+        const auto kinds =
+            static_cast<GstPadProbeType>(GST_PAD_PROBE_TYPE_BUFFER | GST_PAD_PROBE_TYPE_EVENT_DOWNSTREAM);
+        gst_pad_add_probe(pad.get(), kinds, onData, this, nullptr);
+    }
+
+    /// Not for a clip with sound, whose picture would fall further behind with every pass.
+    std::atomic<bool> enabled{false};
+
+private:
+    static GstPadProbeReturn onData(GstPad* pad, GstPadProbeInfo* info, gpointer keeper) {
+        auto& self = *static_cast<LastPictureKeeper*>(keeper);
+        if (info->type & GST_PAD_PROBE_TYPE_BUFFER) {
+            self.notePicture(*gst_pad_probe_info_get_buffer(info));
+        } else if (GstEvent* event = gst_pad_probe_info_get_event(info); event->type == GST_EVENT_SEGMENT) {
+            gst_event_copy_segment(event, &self.segment);
+            g_object_set(GST_PAD_PARENT(pad), "ts-offset", self.delayForNewSegment(), nullptr);
+        }
+        return GST_PAD_PROBE_OK;
+    }
+
+    void notePicture(const GstBuffer& picture) {
+        if (segment.format != GST_FORMAT_TIME) return;
+        const GstClockTime start = gst_segment_to_running_time(&segment, GST_FORMAT_TIME, picture.pts);
+        if (GST_CLOCK_TIME_IS_VALID(start) && GST_CLOCK_TIME_IS_VALID(picture.duration))
+            lastEnd = start + picture.duration;
+    }
+
+    gint64 delayForNewSegment() {
+        if (!enabled || segment.base == 0) {
+            delay = 0;
+        } else if (lastEnd > segment.base) {
+            delay += static_cast<gint64>(lastEnd - segment.base);
+        }
+        lastEnd = 0;
+        return delay;
+    }
+
+    GstSegment segment{};
+    GstClockTime lastEnd = 0;
+    gint64 delay = 0;
+};
+
 std::string errorTextOf(GstMessage* message) {
     GError* error = nullptr;
     gst_message_parse_error(message, &error, nullptr);
@@ -75,6 +128,10 @@ public:
         const Owned<gchar, g_free> uri(gst_filename_to_uri(path.c_str(), nullptr));
         g_object_set(pipeline.get(), "uri", uri.get(), "video-sink", sink.get(), nullptr);
         g_signal_connect(pipeline.get(), "element-setup", G_CALLBACK(onElementSetup), this);
+        GstAppSinkCallbacks callbacks{};
+        callbacks.new_sample = onPictureDue;
+        gst_app_sink_set_callbacks(GST_APP_SINK(sink.get()), &callbacks, this, nullptr);
+        lastPictureKeeper.watch(sink.get());
         startThread();
     }
 
@@ -100,6 +157,11 @@ private:
         if (loopsBySegment(element)) self->useSegments = true;
     }
 
+    static GstFlowReturn onPictureDue(GstAppSink*, gpointer self) {
+        ++static_cast<Playback*>(self)->picturesInPass;
+        return GST_FLOW_OK;
+    }
+
     void wake() { gst_bus_post(bus.get(), gst_message_new_application(nullptr, gst_structure_new_empty("wake"))); }
 
     Controls currentControls() {
@@ -109,7 +171,11 @@ private:
 
     void threadedFunction() override {
         open();
-        while (isThreadRunning()) handle(Message(gst_bus_timed_pop(bus.get(), GST_CLOCK_TIME_NONE)).get());
+        while (isThreadRunning()) {
+            const Message message(gst_bus_timed_pop(bus.get(), dueRewind ? REWIND_RETRY : GST_CLOCK_TIME_NONE));
+            if (message) handle(message.get());
+            rewindIfDue();
+        }
         close();
     }
 
@@ -117,8 +183,8 @@ private:
         switch (GST_MESSAGE_TYPE(message)) {
             case GST_MESSAGE_ASYNC_DONE: onPrerolled(); break;
             case GST_MESSAGE_APPLICATION: applyControls(); break;
-            case GST_MESSAGE_SEGMENT_DONE: onEnd(GST_SEEK_FLAG_NONE); break;
-            case GST_MESSAGE_EOS: onEnd(GST_SEEK_FLAG_FLUSH); break;
+            case GST_MESSAGE_SEGMENT_DONE: dueRewind = GST_SEEK_FLAG_NONE; break;
+            case GST_MESSAGE_EOS: onEndOfStream(); break;
             case GST_MESSAGE_ERROR: onError(errorTextOf(message)); break;
             default: break;
         }
@@ -133,6 +199,7 @@ private:
     /// Also drops the messages that are still on the bus.
     void close() {
         prerolled = false;
+        dueRewind.reset();
         gst_element_set_state(pipeline.get(), GST_STATE_READY);
         gst_element_set_state(pipeline.get(), GST_STATE_NULL);
         gst_bus_set_flushing(bus.get(), FALSE);
@@ -141,7 +208,12 @@ private:
     void onPrerolled() {
         if (prerolled) return;
         prerolled = true;
+        if (!hasPicture()) {
+            if (!initialized) ofLogError("ofVideoPlayer") << path << " holds no picture that can be decoded";
+            useSegments = false;
+        }
         initialized = true;
+        lastPictureKeeper.enabled = !hasSound();
         if (useSegments) rewind(GST_SEEK_FLAG_FLUSH);
         applyControls();
     }
@@ -158,17 +230,46 @@ private:
         return gst_element_seek_simple(pipeline.get(), GST_FORMAT_TIME, flags, 0);
     }
 
-    void onEnd(GstSeekFlags flags) {
+    /// A lone picture without sound simply stays.
+    void onEndOfStream() {
+        if (picturesInPass.exchange(0) > 1 || hasSound()) dueRewind = GST_SEEK_FLAG_FLUSH;
+    }
+
+    bool hasPicture() const {
+        GstSample* last = nullptr;
+        g_object_get(sink.get(), "last-sample", &last, nullptr);
+        return Sample(last) != nullptr;
+    }
+
+    bool hasSound() const {
+        int tracks = 0;
+        g_object_get(pipeline.get(), "n-audio", &tracks, nullptr);
+        return tracks > 0;
+    }
+
+    /// A seek that does not flush waits for the queues to drain, which they never would unless the pipeline is playing.
+    void rewindIfDue() {
+        const auto now = std::chrono::steady_clock::now();
+        if (!dueRewind || now < lastRewind + SHORTEST_PASS || !isPlaying()) return;
+
+        const GstSeekFlags flags = *std::exchange(dueRewind, std::nullopt);
+        lastRewind = now;
         if (!currentControls().looping || rewind(flags)) return;
         close();
         open();
     }
 
+    bool isPlaying() const {
+        GstState state = GST_STATE_NULL;
+        return gst_element_get_state(pipeline.get(), &state, nullptr, 0) == GST_STATE_CHANGE_SUCCESS &&
+               state == GST_STATE_PLAYING;
+    }
+
     /// A video that once played starts over, which gets past a damaged end or a sound device that went away.
-    /// One that never played gets a second try without its sound.
+    /// One that fails to start gets a second try without its sound.
     void onError(const std::string& reason) {
         const bool retry = initialized || withSound;
-        if (!prerolled) withSound = false;
+        withSound = prerolled;
         close();
 
         if (!retry) {
@@ -184,6 +285,7 @@ private:
     }
 
     const std::string path;
+    LastPictureKeeper lastPictureKeeper;
     const Element sink;
     const Pipeline pipeline;
     const Bus bus;
@@ -192,11 +294,14 @@ private:
     Controls controls;
     std::atomic<bool> initialized{false};
     std::atomic<bool> useSegments{false};
+    std::atomic<unsigned> picturesInPass{0};
 
     // Used by the thread alone.
     bool prerolled = false;
     bool withSound = true;
     bool restartReported = false;
+    std::optional<GstSeekFlags> dueRewind;
+    std::chrono::steady_clock::time_point lastRewind;
 };
 
 VideoDecoder::VideoDecoder(const std::string& path, int maxSize) {

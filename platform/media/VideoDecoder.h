@@ -22,7 +22,7 @@ public:
     ~VideoDecoder();
 
     void setControls(const Controls& controls);
-    /// The first picture has been decoded.
+    /// The file has been opened and is ready to play.
     bool isInitialized() const;
     /// Calls back when a picture has become due since the last call. The pixels live as long as that call.
     void takeNewFrame(const std::function<void(const PixelView&)>& use);

@@ -38,9 +38,31 @@ TEST_P(EachContainer, ReachesTheTextureAndLoopsWithoutRacing) {
     const std::string file = std::string("a clip #1.") + GetParam();
     writeClip(file);
     const auto start = std::chrono::steady_clock::now();
-    play(file);
-    for (int pass = 0; pass < 3; ++pass) ASSERT_TRUE(comesToShow(RED) && comesToShow(BLUE)) << "pass " << pass;
+    const std::string log = logOf([&] {
+        play(file);
+        for (int pass = 0; pass < 3; ++pass) ASSERT_TRUE(comesToShow(RED) && comesToShow(BLUE)) << "pass " << pass;
+    });
+    EXPECT_THAT(log, Not(HasSubstr("ofVideoPlayer")));
     EXPECT_GT(std::chrono::steady_clock::now() - start, 2s); // a slow machine only makes it longer
+}
+
+TEST_F(Videos, OfVeryFewPicturesShowAndClose) {
+    for (const std::string file : {"5.mp4", "1.mp4", "1.avi", "2.mpeg"}) {
+        shell("ffmpeg -v error -f lavfi -i color=red:90x60 -pix_fmt yuv420p -frames:v " + file.substr(0, 1) + " " +
+              file);
+        play(file);
+        EXPECT_TRUE(comesToShow(RED)) << file;
+    }
+}
+
+TEST_F(Videos, WithoutSoundShowTheirLastPictureToo) {
+    shell(
+        "ffmpeg -v error -f lavfi -i 'color=red:90x60:2:1[a];color=blue:90x60:2:0.5[b];[a][b]concat' -pix_fmt yuv420p "
+        "slides.mp4");
+    const auto start = std::chrono::steady_clock::now();
+    play("slides.mp4");
+    for (int pass = 0; pass < 3; ++pass) ASSERT_TRUE(comesToShow(RED) && comesToShow(BLUE)) << "pass " << pass;
+    EXPECT_GT(std::chrono::steady_clock::now() - start, 3.5s);
 }
 
 TEST_F(Videos, WithADamagedEndStillLoop) {
