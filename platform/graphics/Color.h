@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 struct ofColor {
@@ -9,6 +10,12 @@ struct ofColor {
     std::uint8_t g = FULL;
     std::uint8_t b = FULL;
     std::uint8_t a = FULL;
+
+    /// From 0 to 1, as OpenGL takes them.
+    std::array<float, 4> normalized() const {
+        const auto share = [](float channel) { return channel / FULL; };
+        return {share(r), share(g), share(b), share(a)};
+    }
 
     bool operator==(const ofColor&) const = default;
 };

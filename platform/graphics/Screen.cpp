@@ -31,8 +31,8 @@ void setUpScreen(int width, int height) {
 }
 
 void ofClear(const ofColor& color) {
-    const auto unit = [](float channel) { return channel / ofColor::FULL; };
-    glClearColor(unit(color.r), unit(color.g), unit(color.b), unit(color.a));
+    const auto [r, g, b, a] = color.normalized();
+    glClearColor(r, g, b, a);
     glClear(GL_COLOR_BUFFER_BIT);
 }
 

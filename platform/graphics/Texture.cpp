@@ -3,6 +3,8 @@
 #include <GL/glew.h>
 
 #include "graphics/Mesh.h"
+#include "graphics/Style.h"
+#include "graphics/TextureShader.h"
 
 namespace {
 
@@ -54,14 +56,14 @@ void ofTexture::loadData(const PixelView& pixels) {
 }
 
 void ofTexture::bind() const {
-    glEnable(GL_TEXTURE_2D);
+    useTextureShader(ofGetStyle().color);
     glBindTexture(GL_TEXTURE_2D, data.textureID);
     if (!normalizedTexCoords) setTexCoordScale(1 / getWidth(), 1 / getHeight());
 }
 
 void ofTexture::unbind() const {
     if (!normalizedTexCoords) setTexCoordScale(1, 1);
-    glDisable(GL_TEXTURE_2D);
+    stopTextureShader();
 }
 
 void ofTexture::draw(float x, float y) const {

@@ -44,7 +44,7 @@ public:
     ofTextureData& getTextureData() { return data; }
     const ofTextureData& getTextureData() const { return data; }
 
-    /// On texture unit 0.
+    /// On texture unit 0, tinted with the colour that is current now.
     void bind() const;
     void unbind() const;
     /// At its own size, in the current colour.

@@ -3,12 +3,13 @@
 #include <FreeImage.h>
 
 #include <algorithm>
+#include <climits>
 #include <stdexcept>
 
 #include "core/Files.h"
 #include "core/Log.h"
 #include "core/Owned.h"
-#include "media/ExifOrientation.h"
+#include "media/ImageMetadata.h"
 
 namespace {
 
@@ -23,15 +24,37 @@ Bitmap owned(FIBITMAP* bitmap) {
     return Bitmap(bitmap);
 }
 
-// The library's own detection would hand the file to any of its many decoders, some of which crash on damaged input.
-Bitmap decode(std::string& bytes) {
+struct Decoded {
+    Bitmap bitmap;
+    int exifOrientation;
+};
+
+Bitmap decodeAs(FREE_IMAGE_FORMAT format, int flags, std::string& file) {
     const Owned<FIMEMORY, FreeImage_CloseMemory> memory(
-        FreeImage_OpenMemory(reinterpret_cast<BYTE*>(bytes.data()), static_cast<DWORD>(bytes.size())));
-    if (bytes.starts_with(PNG_SIGNATURE))
-        return owned(FreeImage_LoadFromMemory(FIF_PNG, memory.get(), PNG_IGNOREGAMMA));
-    if (bytes.starts_with(JPEG_SIGNATURE))
-        return owned(FreeImage_LoadFromMemory(FIF_JPEG, memory.get(), JPEG_ACCURATE));
-    throw std::runtime_error("Neither a PNG nor a JPEG file");
+        FreeImage_OpenMemory(reinterpret_cast<BYTE*>(file.data()), static_cast<DWORD>(file.size())));
+    return owned(FreeImage_LoadFromMemory(format, memory.get(), flags));
+}
+
+Bitmap decodePng(std::string& file) {
+    Bitmap bitmap = decodeAs(FIF_PNG, PNG_IGNOREGAMMA, file);
+
+    // The library widens greys of 1, 2 or 4 bits to 8, but not the grey that is marked as transparent.
+    constexpr std::size_t BIT_DEPTH_OFFSET = 8;
+    const int depth = findPngChunk(file, "IHDR").at(BIT_DEPTH_OFFSET);
+    const std::string_view transparent = findPngChunk(file, "tRNS");
+    if (depth < CHAR_BIT && !transparent.empty() && findPngChunk(file, "PLTE").empty()) {
+        const int white = (1 << depth) - 1;
+        FreeImage_SetTransparentIndex(bitmap.get(), (transparent.back() & white) * UCHAR_MAX / white);
+    }
+    return bitmap;
+}
+
+// The library's own detection would hand the file to any of its many decoders, some of which crash on damaged input.
+Decoded decode(std::string file) {
+    if (file.starts_with(PNG_SIGNATURE)) return {decodePng(file), exifOrientationOfPng(file)};
+    if (!file.starts_with(JPEG_SIGNATURE)) throw std::runtime_error("Neither a PNG nor a JPEG file");
+    const int orientation = takeExifOrientationOfJpeg(file);
+    return {decodeAs(FIF_JPEG, JPEG_ACCURATE, file), orientation};
 }
 
 Bitmap toBgra(Bitmap bitmap) {
@@ -51,15 +74,6 @@ Bitmap scaledToFit(Bitmap bitmap, int maxSize) {
     return owned(FreeImage_Rescale(bitmap.get(), scaled(width), scaled(height), FILTER_BILINEAR));
 }
 
-int exifOrientationOf(FIBITMAP* bitmap, std::string_view file) {
-    if (file.starts_with(PNG_SIGNATURE)) return exifOrientationOfPng(file); // a chunk that the library skips
-
-    FITAG* tag = nullptr;
-    const bool found = FreeImage_GetMetadata(FIMD_EXIF_MAIN, bitmap, "Orientation", &tag) &&
-                       FreeImage_GetTagType(tag) == FIDT_SHORT && FreeImage_GetTagCount(tag) > 0;
-    return found ? *static_cast<const WORD*>(FreeImage_GetTagValue(tag)) : EXIF_UPRIGHT;
-}
-
 Bitmap upright(Bitmap bitmap, int exifOrientation) {
     const auto [degrees, mirrored] = correctionFor(exifOrientation);
     if (degrees != 0) bitmap = owned(FreeImage_Rotate(bitmap.get(), degrees));
@@ -72,9 +86,7 @@ Bitmap upright(Bitmap bitmap, int exifOrientation) {
 bool ofImage::load(const std::string& path) {
     clear();
     try {
-        std::string file = readFile(ofToDataPath(path));
-        Bitmap bitmap = decode(file);
-        const int orientation = exifOrientationOf(bitmap.get(), file);
+        auto [bitmap, orientation] = decode(readFile(ofToDataPath(path)));
         bitmap = upright(scaledToFit(toBgra(std::move(bitmap)), ofTexture::getMaxSize()), orientation);
 
         FreeImage_FlipVertical(bitmap.get()); // the library holds the bottom row first

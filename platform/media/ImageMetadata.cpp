@@ -1,9 +1,8 @@
-#include "media/ExifOrientation.h"
+#include "media/ImageMetadata.h"
 
 #include <algorithm>
 #include <array>
 #include <stdexcept>
-#include <string>
 
 namespace {
 
@@ -22,12 +21,15 @@ int orientationIn(std::string_view exif) {
     constexpr std::size_t ENTRY_SIZE = 12;
     constexpr std::size_t VALUE_OFFSET = 8;
 
-    const bool bigEndian = exif.starts_with("MM");
-    const std::size_t list = numberAt(exif, 4, 4, bigEndian);
-    for (std::size_t i = 0; i < numberAt(exif, list, 2, bigEndian); ++i) {
-        const std::size_t entry = list + 2 + i * ENTRY_SIZE;
-        if (numberAt(exif, entry, 2, bigEndian) != ORIENTATION_TAG) continue;
-        return static_cast<int>(numberAt(exif, entry + VALUE_OFFSET, 2, bigEndian));
+    try {
+        const bool bigEndian = exif.starts_with("MM");
+        const std::size_t list = numberAt(exif, 4, 4, bigEndian);
+        for (std::size_t i = 0; i < numberAt(exif, list, 2, bigEndian); ++i) {
+            const std::size_t entry = list + 2 + i * ENTRY_SIZE;
+            if (numberAt(exif, entry, 2, bigEndian) != ORIENTATION_TAG) continue;
+            return static_cast<int>(numberAt(exif, entry + VALUE_OFFSET, 2, bigEndian));
+        }
+    } catch (const std::out_of_range&) {
     }
     return EXIF_UPRIGHT;
 }
@@ -41,18 +43,49 @@ OrientationCorrection correctionFor(int exifOrientation) {
     return index >= 0 && index < std::ssize(CORRECTIONS) ? CORRECTIONS[index] : OrientationCorrection{};
 }
 
-int exifOrientationOfPng(std::string_view file) {
+std::string_view findPngChunk(std::string_view file, std::string_view type) {
     // After the signature come chunks: length, type, data, checksum.
     constexpr std::size_t SIGNATURE_SIZE = 8;
     constexpr std::size_t FIELD_SIZE = 4;
-    try {
-        for (file = file.substr(SIGNATURE_SIZE); !file.empty();) {
-            const std::size_t length = numberAt(file, 0, FIELD_SIZE, true);
-            if (file.substr(FIELD_SIZE, FIELD_SIZE) == "eXIf")
-                return orientationIn(file.substr(2 * FIELD_SIZE, length));
-            file = file.substr(3 * FIELD_SIZE).substr(length);
-        }
-    } catch (const std::out_of_range&) {
+    for (std::size_t at = SIGNATURE_SIZE; at + 2 * FIELD_SIZE <= file.size();) {
+        const std::size_t length = std::min(numberAt(file, at, FIELD_SIZE, true), file.size());
+        if (file.substr(at + FIELD_SIZE, FIELD_SIZE) == type) return file.substr(at + 2 * FIELD_SIZE, length);
+        at += length + 3 * FIELD_SIZE;
     }
-    return EXIF_UPRIGHT;
+    return {};
+}
+
+int exifOrientationOfPng(std::string_view file) {
+    return orientationIn(findPngChunk(file, "eXIf"));
+}
+
+int takeExifOrientationOfJpeg(std::string& file) {
+    // A segment is 0xff, its kind and, for most kinds, a length that counts itself.
+    enum Kind {
+        FIRST_WITH_LENGTH = 0xc0,
+        RST0 = 0xd0,
+        SOI = 0xd8,
+        EOI = 0xd9,
+        APP1 = 0xe1,
+        APP13 = 0xed,
+        APP15 = 0xef,
+        FILL = 0xff
+    };
+    constexpr std::size_t HEAD_SIZE = 4;
+    constexpr std::string_view EXIF_MARK("Exif\0\0", 6);
+
+    int orientation = EXIF_UPRIGHT;
+    for (auto at = file.find('\xff'); at != std::string::npos && at + HEAD_SIZE <= file.size();
+         at = file.find('\xff', at + 1)) {
+        const std::size_t kind = numberAt(file, at + 1, 1, true);
+        if (kind == EOI) break;
+        if (kind < FIRST_WITH_LENGTH || kind == FILL || (kind >= RST0 && kind <= SOI)) continue;
+
+        const std::size_t length = numberAt(file, at + 2, 2, true);
+        const auto data = std::string_view(file).substr(at + HEAD_SIZE, length);
+        if (kind == APP1 && data.starts_with(EXIF_MARK)) orientation = orientationIn(data.substr(EXIF_MARK.size()));
+        if (kind >= APP1 && kind <= APP13) file[at + 1] = static_cast<char>(APP15);
+        at += length + 1;
+    }
+    return orientation;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 inline constexpr int EXIF_UPRIGHT = 1;
@@ -13,5 +14,12 @@ struct OrientationCorrection {
 /// No correction for a value outside 1 to 8.
 OrientationCorrection correctionFor(int exifOrientation);
 
-/// The orientation in a PNG file's "eXIf" chunk; upright when there is none or it is damaged.
+/// The data of the first chunk of that type; empty when there is none.
+std::string_view findPngChunk(std::string_view file, std::string_view type);
+
+/// Upright when there is none or it is damaged.
 int exifOrientationOfPng(std::string_view file);
+
+/// Returns a JPEG file's orientation, and renames its metadata segments to a kind that nothing reads. FreeImage trusts
+/// the offsets in them, and crashes on a bad one.
+int takeExifOrientationOfJpeg(std::string& file);

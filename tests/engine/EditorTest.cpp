@@ -155,7 +155,7 @@ TEST_F(ProjectionMapping, ItsViewShowsJointsHandleLayersAndOutlinesButTheProgram
     const Picture presentation = render([&] { app->draw(); });
     app->selectVertex(1, 3);
     app->update();
-    EXPECT_TRUE(render([&] { app->draw(); }).pixels == presentation.pixels);
+    EXPECT_TRUE(render([&] { app->draw(); }).looksLike(presentation));
 
     const Picture view = editorView();
     saveLastPicture("projection-mapping");
@@ -271,7 +271,7 @@ TEST_F(TextureMapping, ItsViewShowsTheTextureItsUsersAndTheSurfacesByDrawMode) {
     EXPECT_EQ(editorView().count(BLACK, 490, 390, 420, 320), 420 * 320);
     TextureMappingMode::instance()->setDrawMode(5);
     EXPECT_THAT(editorView().at(132, 228), looksLike(BLACK));
-    EXPECT_TRUE(editorView().pixels == view.pixels);
+    EXPECT_TRUE(editorView().looksLike(view));
 }
 
 class SourceSelection : public EngineTest {

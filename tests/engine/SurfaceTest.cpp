@@ -139,7 +139,7 @@ TEST_F(Surfaces, ACloneLooksTheSameAndOutlivesItsOriginal) {
             original.reset();
             EXPECT_EQ(copy->getType(), type);
             EXPECT_EQ(gradient.referenceCount, source ? 2 : 1);
-            EXPECT_TRUE(pictureOf(*copy).pixels == expected.pixels) << static_cast<int>(type);
+            EXPECT_TRUE(pictureOf(*copy).looksLike(expected)) << static_cast<int>(type);
         }
     }
 }

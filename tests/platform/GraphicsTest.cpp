@@ -77,7 +77,7 @@ TEST_F(Graphics, TextureCoordinatesCountPixelsUnlessNormalised) {
 
 TEST_F(Graphics, BytesThatTheFontLacksShowAsQuestionMarks) {
     const auto picture = [](const char* text) { return render([&] { ofDrawBitmapString(text, 10, 20); }); };
-    EXPECT_TRUE(picture("caf\xc3\xa9\t").pixels == picture("caf???").pixels);
+    EXPECT_TRUE(picture("caf\xc3\xa9\t").looksLike(picture("caf???")));
     EXPECT_GT(picture("caf???").count(WHITE, 10, 12, 40, 9), 30);
 }
 

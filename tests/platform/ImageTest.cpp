@@ -67,6 +67,11 @@ TEST_F(Images, EveryVariantShowsItsStoredValues) {
     }
 }
 
+TEST_F(Images, InBlackAndWhiteMayHaveATransparentColour) {
+    shell("python3 -c \"from PIL import Image; Image.new('1', (9, 9), 1).save('mask.png', transparency=1)\"");
+    EXPECT_THAT(cornersOf("mask.png"), testing::Each(looksLike(BLACK)));
+}
+
 TEST_F(Images, AreTurnedAsTheirExifOrientationSays) {
     makeQuarters(ON_WHITE, "png24:plain.png");
     shell(R"py(python3 -c "
@@ -85,6 +90,19 @@ for n in range(1, 9):
             for (int i = 0; i < 4; ++i) EXPECT_THAT(corners[i], looksLike(expected[i], 5)) << orientation << kind;
         }
     }
+}
+
+TEST_F(Images, DamagedMetadataAreIgnored) {
+    using namespace std::string_literals;
+    const auto exif =
+        "Exif\0\0II*\0\x08\0\0\0"s // the first list of entries follows
+        "\0\0\x0e\0\0\0"s          // it is empty; the thumbnail's follows
+        "\x02\0"s
+        "\x01\x02\x04\0\x01\0\0\0\xf0\xff\xff\xff"s // which lies far beyond the file
+        "\x02\x02\x04\0\x01\0\0\0\x20\0\0\0\0\0\0\0"s;
+    makeQuarters(ON_WHITE, "plain.jpg");
+    writeFile("bad.jpg", contentOf("plain.jpg").insert(2, "\xff\xe1\0"s + static_cast<char>(exif.size() + 2) + exif));
+    EXPECT_EQ(cornersOf("bad.jpg"), cornersOf("plain.jpg"));
 }
 
 TEST_F(Images, BeyondTheLargestTextureAreScaledDown) {

@@ -5,6 +5,7 @@
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #include <stb/stb_image_write.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "app/RunLoop.h"
@@ -44,6 +45,10 @@ int Picture::count(ofColor color, int x, int y, int w, int h) const {
     int found = 0;
     for (int i = 0; i < w * h; ++i) found += isNear(at(x + i % w, y + i / w), color);
     return found;
+}
+
+bool Picture::looksLike(const Picture& other) const {
+    return std::ranges::equal(pixels, other.pixels, [](ofColor a, ofColor b) { return isNear(a, b); });
 }
 
 Picture render(const std::function<void()>& draw) {

@@ -20,6 +20,8 @@ struct Picture {
     ofColor at(int x, int y) const { return pixels.at((height - 1 - y) * width + x); }
     /// The number of pixels of that colour in a rectangle.
     int count(ofColor color, int x, int y, int w, int h) const;
+    /// Within rounding, which differs between the renderer's code paths.
+    bool looksLike(const Picture& other) const;
 
     int width = 0;
     int height = 0;
