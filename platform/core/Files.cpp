@@ -106,8 +106,10 @@ std::string ofToDataPath(const std::string& path) {
 }
 
 std::string readFile(const fs::path& path) {
+    const auto file = openRegularFile(path, O_RDONLY);
     std::string bytes;
-    forEachChunk(openRegularFile(path, O_RDONLY), [&](std::string_view chunk) { bytes += chunk; });
+    bytes.reserve(statusOf(file).st_size);
+    forEachChunk(file, [&](std::string_view chunk) { bytes += chunk; });
     return bytes;
 }
 

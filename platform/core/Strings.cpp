@@ -1,5 +1,7 @@
 #include "core/Strings.h"
 
+#include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -47,6 +49,16 @@ std::string_view trimmed(std::string_view text) {
 std::string lowerCase(std::string text) {
     for (char& character : text) character = std::tolower(character, std::locale::classic());
     return text;
+}
+
+bool hasWholeUtf8Sequences(std::string_view text) {
+    int bytesOwed = 0;
+    for (const unsigned char byte : text) {
+        const int leadingOnes = std::countl_one(byte);
+        if ((leadingOnes == 1) != (bytesOwed > 0)) return false;
+        bytesOwed = bytesOwed > 0 ? bytesOwed - 1 : std::max(0, leadingOnes - 1);
+    }
+    return bytesOwed == 0;
 }
 
 int leadingInt(std::string_view text) {

@@ -10,6 +10,7 @@
 #include "core/Files.h"
 #include "core/Log.h"
 #include "core/Owned.h"
+#include "core/Strings.h"
 #include "core/Thread.h"
 #include "io/WebRoot.h"
 
@@ -23,6 +24,11 @@ constexpr unsigned MAX_SOCKETS = 256;
 // What a callback answers.
 constexpr int KEEP_OPEN = 0;
 constexpr int CLOSE = -1;
+
+int refuse(lws* connection, http_status status) {
+    lws_return_http_status(connection, status, nullptr);
+    return CLOSE;
+}
 
 } // namespace
 
@@ -55,6 +61,11 @@ public:
     }
 
 private:
+    struct Client {
+        std::string unfinishedMessage;
+        bool idleReported = false;
+    };
+
     void threadedFunction() override {
         while (isThreadRunning() && lws_service(context.get(), 0) >= 0) {
         }
@@ -64,7 +75,7 @@ private:
         const auto service = [&] { return static_cast<Service*>(lws_context_user(lws_get_context(connection))); };
         switch (reason) {
             case LWS_CALLBACK_ESTABLISHED: ofNotifyEvent(service()->server.openEvent, {}); return KEEP_OPEN;
-            case LWS_CALLBACK_SERVER_WRITEABLE: ofNotifyEvent(service()->server.idleEvent, {}); return KEEP_OPEN;
+            case LWS_CALLBACK_SERVER_WRITEABLE: service()->reportIdle(connection); return KEEP_OPEN;
             case LWS_CALLBACK_CLOSED: service()->forget(connection); return KEEP_OPEN;
             case LWS_CALLBACK_RECEIVE: return service()->receive(connection, {static_cast<const char*>(data), size});
             case LWS_CALLBACK_HTTP: return service()->serveFile(connection, {static_cast<const char*>(data), size});
@@ -73,13 +84,18 @@ private:
         }
     }
 
+    /// Only once, since the library says so again after each answer to a client's keep-alive ping.
+    void reportIdle(lws* connection) {
+        if (!std::exchange(clients[connection].idleReported, true)) ofNotifyEvent(server.idleEvent, {});
+    }
+
     void forget(lws* connection) {
-        unfinishedMessages.erase(connection);
+        clients.erase(connection);
         ofNotifyEvent(server.closeEvent, {});
     }
 
     int receive(lws* connection, std::string_view fragment) {
-        std::string& text = unfinishedMessages[connection];
+        std::string& text = clients[connection].unfinishedMessage;
         if (text.size() + fragment.size() > MAX_MESSAGE_SIZE) {
             ofLogWarning("ofxLibwebsockets")
                 << "a message exceeds " << MAX_MESSAGE_SIZE << " bytes; its connection is closed";
@@ -91,6 +107,7 @@ private:
 
         const Event event{std::exchange(text, {})};
         if (lws_frame_is_binary(connection)) return KEEP_OPEN;
+        if (!hasWholeUtf8Sequences(event.message)) return CLOSE; // missed by the library before an empty last fragment
         if (!isJson(event.message)) ofLogVerbose("ofxLibwebsockets") << "the message is not JSON";
         ofNotifyEvent(server.messageEvent, event);
         return KEEP_OPEN;
@@ -106,21 +123,22 @@ private:
     }
 
     int serveFile(lws* connection, const std::string& urlPath) {
+        const bool wantsBody = lws_hdr_total_length(connection, WSI_TOKEN_GET_URI) > 0;
+        if (!wantsBody && lws_hdr_total_length(connection, WSI_TOKEN_HEAD_URI) == 0)
+            return refuse(connection, HTTP_STATUS_METHOD_NOT_ALLOWED);
         const auto file = findWebFile(documentRoot, urlPath);
-        if (!file) {
-            lws_return_http_status(connection, HTTP_STATUS_NOT_FOUND, nullptr);
-            return CLOSE;
-        }
+        if (!file) return refuse(connection, HTTP_STATUS_NOT_FOUND);
+
         static constexpr std::string_view HEADER = "connection: close\r\n";
-        const bool moreToSend =
+        const bool unfinished =
             lws_serve_http_file(connection, file->c_str(), contentTypeOf(*file), HEADER.data(), HEADER.size()) == 0;
-        return moreToSend ? KEEP_OPEN : CLOSE;
+        return unfinished && wantsBody ? KEEP_OPEN : CLOSE;
     }
 
     Server& server;
     const std::string documentRoot;
     const std::unique_ptr<Json::CharReader> jsonReader{Json::CharReaderBuilder().newCharReader()};
-    std::map<lws*, std::string> unfinishedMessages;
+    std::map<lws*, Client> clients;
     /// Ours, and the empty one that ends the list.
     std::array<lws_protocols, 2> protocols{};
     /// Last, since its destruction closes the connections and so calls back.

@@ -53,7 +53,7 @@ private:
     ofEvent<Event> connectEvent;
     ofEvent<Event> openEvent;
     ofEvent<Event> closeEvent;
-    /// A connection is ready for writing.
+    /// A connection is ready for writing; at most once for each.
     ofEvent<Event> idleEvent;
     ofEvent<Event> messageEvent;
     std::unique_ptr<Service> service;

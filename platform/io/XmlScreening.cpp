@@ -104,13 +104,3 @@ std::string screenXml(std::string text) {
     Screener(text).run();
     return text;
 }
-
-bool hasWholeUtf8Sequences(const std::string& text) {
-    int bytesOwed = 0;
-    for (const unsigned char byte : text) {
-        const int leadingOnes = std::countl_one(byte);
-        if ((leadingOnes == 1) != (bytesOwed > 0)) return false;
-        bytesOwed = bytesOwed > 0 ? bytesOwed - 1 : std::max(0, leadingOnes - 1);
-    }
-    return bytesOwed == 0;
-}

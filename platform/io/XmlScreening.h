@@ -14,6 +14,3 @@ public:
 /// kinds of damage in silence, dropping what follows. Throws XmlError for all of those, and returns the text without
 /// its byte-order mark and processing instructions, with every line where it was.
 std::string screenXml(std::string text);
-
-/// Whether every byte that starts a UTF-8 sequence is followed by the rest of one.
-bool hasWholeUtf8Sequences(const std::string& text);

@@ -125,11 +125,12 @@ void ofxXmlSettings::addAttribute(const std::string& tag, const std::string& att
 }
 
 TiXmlElement* ofxXmlSettings::findChild(const std::string& tag, int index) {
-    auto& [node, child, childIndex] = levels.back();
-    if (!child || child->ValueStr() != tag || childIndex > index) {
-        child = node->FirstChildElement(tag);
-        childIndex = 0;
+    Level& level = levels.back();
+    if (!level.lastChild || level.lastChild->ValueStr() != tag || level.lastIndex > index) {
+        level = {level.node, level.node->FirstChildElement(tag), 0};
     }
-    for (; child && childIndex < index; ++childIndex) child = child->NextSiblingElement(tag);
-    return childIndex == index ? child : nullptr;
+    for (; level.lastChild && level.lastIndex < index; ++level.lastIndex) {
+        level.lastChild = level.lastChild->NextSiblingElement(tag);
+    }
+    return level.lastIndex == index ? level.lastChild : nullptr;
 }

@@ -75,6 +75,14 @@ class Stories(unittest.IsolatedAsyncioTestCase):
         await self.send(message(0, 2, -200, -150))
         await self.show.until_shown((350, 350), BLACK)
 
+    async def test_keep_alive_pings_cause_no_stream_of_lines(self):
+        await self.show.start()
+        async with connect() as client:
+            for _ in range(5):
+                await (await client.ping())
+        await self.show.until(lambda: "onClose" in self.show.printed)
+        self.assertLessEqual(self.show.printed.count("onIdle"), 1)
+
     async def test_serial_presses_get_through_junk_and_an_unplugged_controller_is_survived(self):
         controller, port = os.openpty()
         Path("/dev/ttyS0").touch()
@@ -145,6 +153,10 @@ class Stories(unittest.IsolatedAsyncioTestCase):
                 await client.write_frame(True, opcode, payload)
                 await client.wait_closed()
                 self.assertIn(client.close_code, (code, 1006))
+        async with connect() as client:
+            await client.write_frame(False, 1, b"<m/>\xc3")
+            await client.write_frame(True, 0, b"")
+            await client.wait_closed()
         self.assertIn("[warning] ofxLibwebsockets: a message exceeds", self.show.log)
         self.assertEqual(self.show.printed.count("onMessage: "), 10)
 
