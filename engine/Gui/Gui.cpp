@@ -12,7 +12,7 @@ Gui::Gui() {
 }
 
 void Gui::detach() {
-    scaleWidget.setSurfaceManager(nullptr);
+    scaleWidget.detach();
     layerPanelWidget.setSurfaceManager(nullptr);
     surfaceHighlightWidget.setSurfaceManager(nullptr);
     textureHighlightWidget.setSurfaceManager(nullptr);

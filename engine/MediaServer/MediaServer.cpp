@@ -154,6 +154,7 @@ void MediaServer::unloadMedia(const std::string& key) {
     }
 }
 
+// NOLINTBEGIN(performance-unnecessary-value-param): the key must outlive the source that it may belong to
 void MediaServer::unloadImage(std::string path) {
     BaseSource* source = getSourceByPath(path);
     ofLogNotice(MODULE) << "Unload image, current reference count: " << source->referenceCount;
@@ -202,6 +203,7 @@ void MediaServer::unloadFboSource(std::string name) {
     ofLogNotice(MODULE) << "Source count after FBO source removal: " << loadedSources.size() << '\n';
     ofNotifyEvent(fboSourceUnloaded, name);
 }
+// NOLINTEND(performance-unnecessary-value-param)
 
 BaseSource* MediaServer::getSourceByPath(const std::string& key) const {
     const auto found = loadedSources.find(key);

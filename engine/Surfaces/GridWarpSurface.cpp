@@ -11,11 +11,6 @@ namespace {
 
 constexpr Vec2 MARGIN(100, 100);
 
-/// The position of grid line number `line` when there are `cells` cells between the two ends.
-float gridLine(float from, float to, int line, int cells) {
-    return from + (to - from) * static_cast<float>(line) / static_cast<float>(std::max(cells, 1));
-}
-
 } // namespace
 
 GridWarpSurface::GridWarpSurface() {
@@ -73,7 +68,11 @@ void GridWarpSurface::setGridCols(int cols) {
 
 void GridWarpSurface::createGridMesh() {
     mesh = {};
-    for (const Vec2& point : evenGrid(MARGIN, windowSize() - MARGIN)) mesh.vertices.emplace_back(point.x, point.y, 0);
+    const Vec2 cellSize = (windowSize() - MARGIN - MARGIN) / cellCounts();
+    for (const Vec2& point : gridPoints()) {
+        mesh.vertices.emplace_back((MARGIN + cellSize * point).toOf(), 0);
+        mesh.texCoords.push_back((point / cellCounts()).toOf());
+    }
     for (int row = 0; row < gridRows; ++row) {
         for (int col = 0; col < gridCols; ++col) {
             const int top = indexAt(row, col);
@@ -82,27 +81,29 @@ void GridWarpSurface::createGridMesh() {
             mesh.addTriangle(top, bottom + 1, bottom);
         }
     }
-    spreadTexCoords({0, 0}, {1, 1});
     notifyVerticesChanged();
 }
 
 void GridWarpSurface::spreadTexCoords(Vec2 topLeft, Vec2 bottomRight) {
-    mesh.texCoords = Vec2::toOf(evenGrid(topLeft, bottomRight));
+    const Vec2 cellSize = (bottomRight - topLeft) / cellCounts();
+    mesh.texCoords.clear();
+    for (const Vec2& point : gridPoints()) mesh.texCoords.push_back((topLeft + cellSize * point).toOf());
 }
 
 BaseSurface::Indices GridWarpSurface::getCornerIndices() const {
     return {indexAt(0, 0), indexAt(0, gridCols), indexAt(gridRows, gridCols), indexAt(gridRows, 0)};
 }
 
-std::vector<Vec2> GridWarpSurface::evenGrid(Vec2 topLeft, Vec2 bottomRight) const {
+std::vector<Vec2> GridWarpSurface::gridPoints() const {
     std::vector<Vec2> points;
     for (int row = 0; row <= gridRows; ++row) {
-        for (int col = 0; col <= gridCols; ++col) {
-            points.emplace_back(gridLine(topLeft.x, bottomRight.x, col, gridCols),
-                                gridLine(topLeft.y, bottomRight.y, row, gridRows));
-        }
+        for (int col = 0; col <= gridCols; ++col) points.emplace_back(static_cast<float>(col), static_cast<float>(row));
     }
     return points;
+}
+
+Vec2 GridWarpSurface::cellCounts() const {
+    return {static_cast<float>(std::max(gridCols, 1)), static_cast<float>(std::max(gridRows, 1))};
 }
 
 } // namespace ofx::lumarq

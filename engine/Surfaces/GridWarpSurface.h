@@ -36,7 +36,10 @@ public:
 
 private:
     int indexAt(int row, int col) const { return row * (gridCols + 1) + col; }
-    std::vector<Vec2> evenGrid(Vec2 topLeft, Vec2 bottomRight) const;
+    /// The column and the row of every point.
+    std::vector<Vec2> gridPoints() const;
+    /// Columns and rows, but at least 1 each, so that it can divide.
+    Vec2 cellCounts() const;
 
     int gridCols = 2;
     int gridRows = 2;

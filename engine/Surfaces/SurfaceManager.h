@@ -82,7 +82,7 @@ private:
     void requireMediaServer() const;
     int selectedVertexCount() const;
     BaseSurface* stepSurface(Step step);
-    void onVertexChanged(int index) { ofNotifyEvent(vertexChangedEvent, index); }
+    void onVertexChanged(int index) const { ofNotifyEvent(vertexChangedEvent, index); }
     void onVerticesChanged(const std::vector<Vec3>& vertices);
 
     SurfaceRef<> selectedSurface;

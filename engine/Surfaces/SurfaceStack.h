@@ -33,8 +33,8 @@ public:
 
 private:
     void checkIndex(int index) const;
-    void onVerticesChanged(const std::vector<Vec3>& vertices) { ofNotifyEvent(verticesChangedEvent, vertices); }
-    void onVertexChanged(int index) { ofNotifyEvent(vertexChangedEvent, index); }
+    void onVerticesChanged(const std::vector<Vec3>& vertices) const { ofNotifyEvent(verticesChangedEvent, vertices); }
+    void onVertexChanged(int index) const { ofNotifyEvent(vertexChangedEvent, index); }
 
     std::vector<std::unique_ptr<BaseSurface>> surfaces;
 };

@@ -44,7 +44,7 @@ void TextureMappingMode::update(Application*) {
 
 void TextureMappingMode::draw(Application* app) {
     if (drawMode >= 0 && drawMode < DRAW_MODE_COUNT) {
-        drawTexture(app);
+        drawCanvas(app);
         if (drawMode != TEXTURE_ONLY) drawSurfaces(app, drawMode == OPAQUE_SURFACES ? OPAQUE_WHITE : TRANSLUCENT_WHITE);
     } else {
         drawMode = TRANSLUCENT_SURFACES;
@@ -55,6 +55,14 @@ void TextureMappingMode::draw(Application* app) {
     ofTranslate(canvasTranslate);
     Gui::instance()->getTextureHighlightWidget()->draw();
     editor().draw();
+}
+
+void TextureMappingMode::drawTexture(Application* app) {
+    if (!selectedSurface(app)) return;
+    const ScopedStyle style;
+    const ScopedNormalizedTexCoords normalized;
+    ofSetColor(OPAQUE_WHITE);
+    selectedSurface(app)->drawTexture({0, 0, 0});
 }
 
 void TextureMappingMode::onKeyPressed(Application* app, const ofKeyEventArgs& args) {
@@ -139,14 +147,10 @@ void TextureMappingMode::moveSelectedTexCoord(Application* app, Vec2 offset) {
     if (selectedSurface(app)) app->moveTexCoord(editor().getSelectedTexCoord(), offset);
 }
 
-void TextureMappingMode::drawTexture(Application* app) const {
-    if (!selectedSurface(app)) return;
+void TextureMappingMode::drawCanvas(Application* app) const {
     const ScopedMatrix canvas;
-    const ScopedStyle style;
-    const ScopedNormalizedTexCoords normalized;
     ofTranslate(canvasTranslate);
-    ofSetColor(OPAQUE_WHITE);
-    selectedSurface(app)->drawTexture({0, 0, 0});
+    drawTexture(app);
 }
 
 void TextureMappingMode::toTextureSpace(ofMouseEventArgs& args) const {

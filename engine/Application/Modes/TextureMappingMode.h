@@ -16,6 +16,8 @@ public:
     void setup(Application* app) override;
     void update(Application* app) override;
     void draw(Application* app) override;
+    /// The selected surface's whole texture, at the origin.
+    static void drawTexture(Application* app);
 
     void onKeyPressed(Application* app, const ofKeyEventArgs& args) override;
     void onMousePressed(Application* app, ofMouseEventArgs& args) override;
@@ -39,7 +41,7 @@ public:
 private:
     TextureMappingMode() = default;
 
-    void drawTexture(Application* app) const;
+    void drawCanvas(Application* app) const;
     void toTextureSpace(ofMouseEventArgs& args) const;
 
     static inline TextureMappingMode* _instance = nullptr;

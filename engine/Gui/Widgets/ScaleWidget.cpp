@@ -15,8 +15,13 @@ constexpr float CENTER_MARK_SIZE = 10;
 
 void ScaleWidget::setSurfaceManager(SurfaceManager* manager) {
     surfaceManager = manager;
-    dragging = false;
     if (selectedSurface()) setRect(selectedSurface()->getBoundingBox());
+}
+
+void ScaleWidget::detach() {
+    surfaceManager = nullptr;
+    dragging = false;
+    setRect({});
 }
 
 void ScaleWidget::setRect(ofRectangle box) {

@@ -9,8 +9,8 @@ namespace ofx::lumarq {
 /// the line's length and fires widgetEvent; the listener applies it.
 class ScaleWidget : public GuiBaseWidget {
 public:
-    /// Null detaches the widget.
     void setSurfaceManager(SurfaceManager* manager);
+    void detach();
     /// Lays the line from the box's centre to its top-right corner, unless a drag is under way.
     void setRect(ofRectangle box);
 

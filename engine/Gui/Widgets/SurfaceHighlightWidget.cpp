@@ -12,18 +12,21 @@ constexpr ofColor UNSELECTED_COLOR{255, 255, 255, 150};
 } // namespace
 
 void SurfaceHighlightWidget::draw() {
+    drawAllSurfaceOutlines();
+    if (!surfaceManager || !surfaceManager->getSelectedSurface()) return;
+
+    const ScopedStyle style;
+    ofSetLineWidth(LINE_WIDTH);
+    ofSetColor(OPAQUE_WHITE);
+    drawSurfaceOutlines(*surfaceManager->getSelectedSurface());
+}
+
+void SurfaceHighlightWidget::drawAllSurfaceOutlines() const {
     if (!surfaceManager) return;
 
     const ScopedStyle style;
     ofSetLineWidth(LINE_WIDTH);
     ofSetColor(UNSELECTED_COLOR);
-    drawAllSurfaceOutlines();
-
-    ofSetColor(OPAQUE_WHITE);
-    if (BaseSurface* selected = surfaceManager->getSelectedSurface()) drawSurfaceOutlines(*selected);
-}
-
-void SurfaceHighlightWidget::drawAllSurfaceOutlines() const {
     for (int index = 0; index < surfaceManager->size(); ++index) {
         BaseSurface* surface = surfaceManager->getSurface(index);
         if (surface != surfaceManager->getSelectedSurface()) drawSurfaceOutlines(*surface);

@@ -10,12 +10,12 @@ class SurfaceHighlightWidget : public GuiBaseWidget {
 public:
     void setSurfaceManager(SurfaceManager* manager) { surfaceManager = manager; }
     void draw() override;
-
-private:
     /// All but the selected one.
     void drawAllSurfaceOutlines() const;
+    /// In the current colour and line width.
     static void drawSurfaceOutlines(BaseSurface& surface);
 
+private:
     SurfaceManager* surfaceManager = nullptr;
 };
 

@@ -145,8 +145,9 @@ void TextureEditorWidget::moveTexCoords(Vec2 offset) {
 }
 
 void TextureEditorWidget::moveTexCoordTo(int index, Vec2 texCoord) {
-    if (!canWrite()) return;
+    if (!surface) return;
     ofLogNotice("TextureEditorWidget::moveTexCoordTo") << index << ", " << texCoord.x << ", " << texCoord.y;
+    if (!canWrite()) return;
 
     const auto editable = editableTexCoords(*surface);
     surface->setTexCoord(isIndexOf(index, editable) ? editable[index] : index, texCoord);
