@@ -1,6 +1,7 @@
 #include "Measure.h"
 
 #include <fcntl.h>
+#include <malloc.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -78,7 +79,9 @@ double median(std::vector<double> values) {
 double processorRatio(const Action& measured, const Action& reference, int rounds) {
     std::vector<double> ratios(rounds);
     for (double& ratio : ratios) {
+        malloc_trim(0); // or the smaller job would run in pages that the larger one has paid for
         const double referenceSeconds = processorSecondsOf(reference);
+        malloc_trim(0);
         ratio = processorSecondsOf(measured) / referenceSeconds;
     }
     return median(ratios);
