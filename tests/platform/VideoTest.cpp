@@ -116,7 +116,8 @@ TEST_F(Videos, SoundGoesToTheDefaultOutputAtTheSetVolume) {
 using VideoThreads = FileTest;
 
 TEST_F(VideoThreads, EachPictureIsHandedOverOnceAndPausingStopsThem) {
-    writeClip("clip.mp4");
+    // Silent, since the search for a sound device wakes many libraries that ThreadSanitizer cannot follow.
+    shell("ffmpeg -v error -f lavfi -i color=red:90x60:25:1 -pix_fmt yuv420p clip.mp4");
     VideoDecoder decoder(ofToDataPath("clip.mp4"), 64);
     int pictures = 0;
     const auto take = [&] {
