@@ -33,6 +33,7 @@ public:
 
         surfaceManager.clearPresets();
         for (int index = 0; index < presetCount; ++index) readPreset(index, *surfaceManager.createPreset());
+        for (const std::string& content : describeUnusedContent(xml)) leaveOut(content, "No surface uses it");
     }
 
     bool isComplete() const { return complete; }

@@ -133,10 +133,11 @@ void writeProperties(ofxXmlSettings& xml, std::initializer_list<std::pair<const 
 std::optional<SourceReference> readSourceReference(ofxXmlSettings& xml, int index) {
     const ScopedTag surface(xml, "surface", index);
     const ScopedTag source(xml, "source");
-    if (!source) return std::nullopt;
+    const std::string typeName = source ? xml.getValue("source-type", "") : "";
+    if (typeName.empty()) return std::nullopt; // its name stays unread, and so counts as unused
 
-    SourceReference reference{xml.getValue("source-type", ""), xml.getValue("source-name", NO_SOURCE_NAME)};
-    if (reference.typeName.empty() || reference.name == NO_SOURCE_NAME) return std::nullopt;
+    SourceReference reference{typeName, xml.getValue("source-name", NO_SOURCE_NAME)};
+    if (reference.name == NO_SOURCE_NAME) return std::nullopt;
     return reference;
 }
 
@@ -155,6 +156,22 @@ std::unique_ptr<BaseSurface> readSurface(ofxXmlSettings& xml, int index) {
         case SurfaceType::Unspecified: break;
     }
     throw std::runtime_error("Unknown type " + std::to_string(storedType));
+}
+
+std::vector<std::string> describeUnusedContent(const ofxXmlSettings& xml) {
+    std::vector<std::string> texts;
+    const auto describe = [&](const std::string& what, const ofxXmlSettings::UnreadTags& tags) {
+        texts.push_back("line " + std::to_string(tags.line) + ": " + what + " in " + tags.parentPath);
+    };
+    for (const auto& vertices : xml.findUnread(VERTICES.item)) {
+        describe(std::to_string(vertices.values.size()) + " x vertex", vertices);
+    }
+    for (const auto& names : xml.findUnread("source-name")) {
+        for (const std::string& name : names.values) {
+            if (!name.empty() && name != NO_SOURCE_NAME) describe("source-name " + name, names);
+        }
+    }
+    return texts;
 }
 
 void writeSurface(ofxXmlSettings& xml, int index, const BaseSurface& surface) {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "Surfaces/BaseSurface.h"
 #include "io/XmlSettings.h"
@@ -22,6 +23,10 @@ std::optional<SourceReference> readSourceReference(ofxXmlSettings& xml, int inde
 
 /// Builds the surface without its source. Throws std::runtime_error, with the reason, when it cannot be used.
 std::unique_ptr<BaseSurface> readSurface(ofxXmlSettings& xml, int index);
+
+/// Once every surface is read: the vertices and source names, anywhere in the document, that a save would drop. Each
+/// text says what and where.
+std::vector<std::string> describeUnusedContent(const ofxXmlSettings& xml);
 
 /// Appends the element, which must be the one with that index.
 void writeSurface(ofxXmlSettings& xml, int index, const BaseSurface& surface);

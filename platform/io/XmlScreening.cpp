@@ -67,11 +67,12 @@ private:
             std::isalpha(first, std::locale::classic()) || first == '_' || std::countl_one<unsigned char>(first) > 0;
         if (!startsName && first != '/' && first != '!') fail("Malformed tag");
 
+        const bool hasAttributes = startsName; // TinyXML ends all other markup at the first >, quoted or not
         for (char quote = 0; quote || !rest().starts_with('>'); skipCharacter()) {
             if (rest().empty() || rest().starts_with('<')) fail("Tag without its closing >");
             if (text[position] == quote) {
                 quote = 0;
-            } else if (!quote && (text[position] == '"' || text[position] == '\'')) {
+            } else if (hasAttributes && !quote && (text[position] == '"' || text[position] == '\'')) {
                 quote = text[position];
             }
         }

@@ -26,6 +26,38 @@ std::unique_ptr<TiXmlDocument> parse(std::string bytes) {
     return document;
 }
 
+std::string textOf(const TiXmlElement& element) {
+    std::string text;
+    for (const TiXmlNode* node = element.FirstChild(); node; node = node->NextSibling()) {
+        if (node->ToText()) text += node->ValueStr();
+    }
+    return std::string(trimmed(text));
+}
+
+std::string pathOf(const TiXmlNode& node) {
+    return node.Parent() ? pathOf(*node.Parent()) + "/" + node.ValueStr() : "";
+}
+
+void markAsRead(TiXmlElement& element) {
+    element.SetUserData(&element);
+}
+
+bool wasRead(const TiXmlElement& element) {
+    return element.GetUserData() != nullptr;
+}
+
+void collectUnread(const TiXmlNode& parent, const std::string& tag, std::vector<ofxXmlSettings::UnreadTags>& found) {
+    const auto countBefore = found.size();
+    for (auto* child = parent.FirstChildElement(tag); child; child = child->NextSiblingElement(tag)) {
+        if (wasRead(*child)) continue;
+        if (found.size() == countBefore) found.push_back({child->Row(), parent.Parent() ? pathOf(parent) : "/", {}});
+        found.back().values.push_back(textOf(*child));
+    }
+    for (auto* child = parent.FirstChildElement(); child; child = child->NextSiblingElement()) {
+        collectUnread(*child, tag, found);
+    }
+}
+
 } // namespace
 
 ofxXmlSettings::ofxXmlSettings() : document(std::make_unique<TiXmlDocument>()), levels{{document.get()}} {}
@@ -59,8 +91,10 @@ bool ofxXmlSettings::saveFile(const std::string& path) const {
 
 bool ofxXmlSettings::pushTag(const std::string& tag, int index) {
     TiXmlElement* child = findChild(tag, index);
-    if (child) levels.push_back({child});
-    return child != nullptr;
+    if (!child) return false;
+    markAsRead(*child);
+    levels.push_back({child});
+    return true;
 }
 
 void ofxXmlSettings::popTag() {
@@ -75,15 +109,11 @@ int ofxXmlSettings::getNumTags(const std::string& tag) const {
 }
 
 std::string ofxXmlSettings::getValue(const std::string& tag, const std::string& fallback) const {
-    const TiXmlElement* child = levels.back().node->FirstChildElement(tag);
+    TiXmlElement* child = levels.back().node->FirstChildElement(tag);
     if (!child) return fallback;
-
-    std::string text;
-    for (const TiXmlNode* node = child->FirstChild(); node; node = node->NextSibling()) {
-        if (node->ToText()) text += node->ValueStr();
-    }
-    const std::string_view value = trimmed(text);
-    return value.empty() ? fallback : std::string(value);
+    markAsRead(*child);
+    const std::string text = textOf(*child);
+    return text.empty() ? fallback : text;
 }
 
 int ofxXmlSettings::getValue(const std::string& tag, int fallback) const {
@@ -100,6 +130,12 @@ int ofxXmlSettings::getAttribute(const std::string& tag, const std::string& attr
     const TiXmlElement* child = findChild(tag, index);
     const std::string* text = child ? child->Attribute(attribute) : nullptr;
     return text ? leadingInt(*text) : fallback;
+}
+
+std::vector<ofxXmlSettings::UnreadTags> ofxXmlSettings::findUnread(const std::string& tag) const {
+    std::vector<UnreadTags> found;
+    collectUnread(*document, tag, found);
+    return found;
 }
 
 void ofxXmlSettings::addTag(const std::string& tag) {

@@ -13,6 +13,15 @@ class TiXmlNode;
 /// Numbers do not depend on the locale.
 class ofxXmlSettings {
 public:
+    /// Children of one element that share a name, and that were neither entered nor asked for their value.
+    struct UnreadTags {
+        /// Of the first of them.
+        int line = 0;
+        /// Such as "/outer/inner".
+        std::string parentPath;
+        std::vector<std::string> values;
+    };
+
     ofxXmlSettings();
     ~ofxXmlSettings();
 
@@ -34,6 +43,9 @@ public:
     int getValue(const std::string& tag, int fallback) const;
     double getValue(const std::string& tag, double fallback) const;
     int getAttribute(const std::string& tag, const std::string& attribute, int fallback, int index);
+
+    /// Searches the whole document, at every depth.
+    std::vector<UnreadTags> findUnread(const std::string& tag) const;
 
     void addTag(const std::string& tag);
     void addValue(const std::string& tag, const std::string& value);

@@ -113,8 +113,8 @@ TEST_F(ProjectFile, EveryKindAndAwkwardNameComesBackByteForByte) {
 TEST_F(ProjectFile, WhatIsMissingTakesItsDefault) {
     const Output output = load(
         element("surfaces", surface("", geometry(3, "<x>12.5px</x><y/>")) + surface("4", geometry(4, "<y>abc</y>")) +
-                                surface("", geometry(6) + counts("2", "1")) + surface("word", geometry(5)) +
-                                surface("5", geometry(4) + source("", "1.png"))));
+                                surface("", geometry(6) + counts("2", "1")) + surface("word", geometry(3)) +
+                                surface("5", geometry(4) + source("", "none"))));
     ASSERT_EQ(surfaces().size(), 5);
     EXPECT_EQ(pointsOf(*surfaces().getSurface(0)), (Points{{12.5, 0}, {12.5, 0}, {12.5, 100}}));
     EXPECT_EQ(pointsOf(*surfaces().getSurface(1)), box(0, 0, 100, 0));
@@ -134,6 +134,13 @@ TEST_F(ProjectFile, SurfacesShareASourceAndOnlyTheFirstPresetsAreActive) {
     EXPECT_TRUE(shared->isActive());
     EXPECT_EQ(surfaces().getPresetAt(1)->at(1)->getSource(), &fbo);
     EXPECT_FALSE(fbo.isActive());
+}
+
+TEST_F(ProjectFile, WithCommentsAndForeignElementsLoadsWhole) {
+    const std::string extras = "<!-- <vertex/> --><note>left wall</note><source-name/><source-name>none</source-name>";
+    EXPECT_THAT(load(extras + element("surfaces", extras + surface("0", geometry(3) + extras))).log,
+                Not(HasSubstr("left out")));
+    EXPECT_EQ(SettingsLoader::instance()->getLastLoadedFilename(), PROJECT);
 }
 
 TEST_F(ProjectFile, ThatLoadsOnlyInPartIsNeverOverwritten) {
@@ -158,6 +165,14 @@ TEST_F(ProjectFile, ThatLoadsOnlyInPartIsNeverOverwritten) {
         {between("") + element("surfaces", surface("1", "")), "preset 1, surface 0 left out", 2},
         {"<surfaces/>" + good, "outside every surfaces element", 0},
         {element("project", between("")), "no top-level surfaces element", 0},
+        {between("") + "\n" + element("Surfaces", good), "line 2: 3 x vertex in /Surfaces/surface/vertices left", 2},
+        {between("") + element("old", between("")), "in /old/surfaces/surface/vertices left out", 2},
+        {between(element("surfaces", good)), "in /surfaces/surfaces/surface/vertices left out", 2},
+        {between(surface("0", geometry(3) + good)), "in /surfaces/surface/surface/vertices left out", 3},
+        {between(element("surfce", geometry(3))), "in /surfaces/surfce/vertices left out", 2},
+        {between("\n\n" + surface("quad", geometry(4))), "line 3: 1 x vertex in /surfaces/surface/vertices", 3},
+        {between(surface("0", geometry(3) + source("", "1.png"))), "source-name 1.png in /surfaces/surface/source", 3},
+        {between(surface("0", geometry(3) + element("sorce", element("source-name", "1.png")))), "/sorce left out", 3},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);

@@ -26,6 +26,7 @@ TEST_F(XmlFiles, DamageIsRefusedWithItsLine) {
         {"<a/>\n<", "line 2"},
         {"<a>\n<b/>", "line 2: The file ends inside an element"},
         {"<a/>\njunk <a/>", "line 2: Text outside any element"},
+        {"<a/>\n<!- 'left -> right' ->\n<a/>", "line 2: Text outside any element"},
         {"<a/>\n<b/>\n</a>", "line 3: Closing tag without an opening tag"},
         {"<a/>\n<!-- <a/>", "line 2: <!-- without -->"},
         {"<a/>\n\0\0\0"s, "line 2: Zero byte"},
