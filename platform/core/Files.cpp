@@ -46,15 +46,20 @@ void writeAll(const FileDescriptor& file, std::string_view bytes) {
     while (!bytes.empty()) bytes.remove_prefix(orThrow(write(file.get(), bytes.data(), bytes.size())));
 }
 
+/// The name is fixed, so what a power cut leaves behind is cleared away by the next write, and a lock on the folder
+/// keeps a second copy of the program off it. Someone else may hold that lock for ever, so it is never waited for.
+std::string claimTemporaryName(const FileDescriptor& folder) {
+    const bool taken = flock(folder.get(), LOCK_EX | LOCK_NB) < 0 && errno == EWOULDBLOCK;
+    return taken ? ".incomplete-" + std::to_string(getpid()) : ".incomplete";
+}
+
 /// A hidden file beside its destination, which takes the real name only once it is safely on the disk.
-/// Its name is fixed, so what a power cut leaves behind is cleared away by the next write.
 class PendingFile {
 public:
     explicit PendingFile(const fs::path& destination)
         : destination(destination),
-          temporary(destination.parent_path() / ".incomplete"),
-          folder(openFile(destination.parent_path(), O_RDONLY | O_DIRECTORY)) {
-        flock(folder.get(), LOCK_EX); // keeps a second copy of the program off the fixed name
+          folder(openFile(destination.parent_path(), O_RDONLY | O_DIRECTORY)),
+          temporary(destination.parent_path() / claimTemporaryName(folder)) {
         unlink(temporary.c_str());
         file = openFile(temporary, O_WRONLY | O_CREAT | O_EXCL);
     }
@@ -85,8 +90,8 @@ public:
 
 private:
     fs::path destination;
-    fs::path temporary;
     FileDescriptor folder;
+    fs::path temporary;
     FileDescriptor file;
 };
 

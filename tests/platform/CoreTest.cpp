@@ -1,3 +1,5 @@
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 
@@ -176,6 +178,17 @@ TEST_F(Files, AKillOrAFullDiskLeavesTheOldFileAndNoPartialCopy) {
     limitFileSize(RLIM_INFINITY, SIG_DFL);
     EXPECT_EQ(contentOf("project.xml"), "old");
     EXPECT_THAT(namesIn(""), ElementsAre("project.xml"));
+}
+
+TEST_F(Files, AreReplacedInALockedFolderWithoutDisturbingItsHolder) {
+    const FileDescriptor folder(open(ofToDataPath("").c_str(), O_RDONLY));
+    ASSERT_EQ(flock(folder.get(), LOCK_EX), 0);
+    writeFile(".incomplete", "the holder's");
+
+    replaceFile(ofToDataPath("project.xml"), "new");
+    EXPECT_EQ(contentOf("project.xml"), "new");
+    EXPECT_EQ(contentOf(".incomplete"), "the holder's");
+    EXPECT_THAT(namesIn(""), ElementsAre(".incomplete", "project.xml"));
 }
 
 TEST_F(Files, AreListedInNaturalOrder) {
