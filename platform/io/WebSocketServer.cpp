@@ -2,11 +2,15 @@
 
 #include <json/json.h>
 #include <libwebsockets.h>
+#include <sys/socket.h>
 
+#include <algorithm>
 #include <array>
+#include <chrono>
 #include <map>
 #include <utility>
 
+#include "core/FileDescriptor.h"
 #include "core/Files.h"
 #include "core/Log.h"
 #include "core/Owned.h"
@@ -19,7 +23,11 @@ namespace {
 
 constexpr std::size_t MAX_MESSAGE_SIZE = std::size_t{64} * 1024;
 /// Leaves descriptors for the rest of the program, however many clients call.
-constexpr unsigned MAX_SOCKETS = 256;
+constexpr unsigned MAX_CONNECTIONS = 255;
+/// For the library's own use, and for the newcomer that finds every place taken.
+constexpr unsigned SPARE_SOCKETS = 8;
+/// By default the library pings a quiet client, and hangs up on one that does not answer.
+constexpr lws_retry_bo_t NEVER_PING{};
 
 // What a callback answers.
 constexpr int KEEP_OPEN = 0;
@@ -28,6 +36,11 @@ constexpr int CLOSE = -1;
 int refuse(lws* connection, http_status status) {
     lws_return_http_status(connection, status, nullptr);
     return CLOSE;
+}
+
+/// Without it the library reports success and listens nowhere, unless it is told to use IPv4.
+bool kernelHasIpv6() {
+    return FileDescriptor(socket(AF_INET6, SOCK_STREAM | SOCK_CLOEXEC, 0)).isOpen();
 }
 
 } // namespace
@@ -44,7 +57,9 @@ public:
         info.port = options.port;
         info.protocols = protocols.data();
         info.options = LWS_SERVER_OPTION_VALIDATE_UTF8 | LWS_SERVER_OPTION_FAIL_UPON_UNABLE_TO_BIND;
-        info.fd_limit_per_thread = MAX_SOCKETS;
+        if (!kernelHasIpv6()) info.options |= LWS_SERVER_OPTION_DISABLE_IPV6;
+        info.fd_limit_per_thread = MAX_CONNECTIONS + SPARE_SOCKETS;
+        info.retry_and_idle_policy = &NEVER_PING;
         info.gid = info.uid = -1;
         info.user = this;
 
@@ -64,6 +79,7 @@ private:
     struct Client {
         std::string unfinishedMessage;
         bool idleReported = false;
+        std::chrono::steady_clock::time_point lastHeard;
     };
 
     void threadedFunction() override {
@@ -74,9 +90,12 @@ private:
     static int callback(lws* connection, lws_callback_reasons reason, void* user, void* data, std::size_t size) {
         const auto service = [&] { return static_cast<Service*>(lws_context_user(lws_get_context(connection))); };
         switch (reason) {
+            case LWS_CALLBACK_SERVER_NEW_CLIENT_INSTANTIATED: service()->admit(connection); return KEEP_OPEN;
+            case LWS_CALLBACK_WSI_DESTROY: service()->clients.erase(connection); return KEEP_OPEN;
+            case LWS_CALLBACK_RECEIVE_PONG: service()->heardFrom(connection); return KEEP_OPEN;
             case LWS_CALLBACK_ESTABLISHED: ofNotifyEvent(service()->server.openEvent, {}); return KEEP_OPEN;
             case LWS_CALLBACK_SERVER_WRITEABLE: service()->reportIdle(connection); return KEEP_OPEN;
-            case LWS_CALLBACK_CLOSED: service()->forget(connection); return KEEP_OPEN;
+            case LWS_CALLBACK_CLOSED: ofNotifyEvent(service()->server.closeEvent, {}); return KEEP_OPEN;
             case LWS_CALLBACK_RECEIVE: return service()->receive(connection, {static_cast<const char*>(data), size});
             case LWS_CALLBACK_HTTP: return service()->serveFile(connection, {static_cast<const char*>(data), size});
             case LWS_CALLBACK_HTTP_FILE_COMPLETION: return CLOSE;
@@ -84,18 +103,31 @@ private:
         }
     }
 
-    /// Only once, since the library says so again after each answer to a client's keep-alive ping.
-    void reportIdle(lws* connection) {
-        if (!std::exchange(clients[connection].idleReported, true)) ofNotifyEvent(server.idleEvent, {});
+    Client& heardFrom(lws* connection) {
+        Client& client = clients[connection];
+        client.lastHeard = std::chrono::steady_clock::now();
+        return client;
     }
 
-    void forget(lws* connection) {
-        clients.erase(connection);
-        ofNotifyEvent(server.closeEvent, {});
+    /// A client that left the network is never noticed, so only this frees its place.
+    void admit(lws* newcomer) {
+        if (clients.size() >= MAX_CONNECTIONS) {
+            ofLogWarning("ofxLibwebsockets")
+                << MAX_CONNECTIONS << " connections are open; the one that has been quiet longest is closed";
+            const auto lastHeard = [](const auto& entry) { return entry.second.lastHeard; };
+            lws* quietest = std::ranges::min_element(clients, {}, lastHeard)->first;
+            lws_set_timeout(quietest, PENDING_TIMEOUT_USER_OK, LWS_TO_KILL_SYNC);
+        }
+        heardFrom(newcomer);
+    }
+
+    /// Only once, since the library says so again after each answer to a client's keep-alive ping.
+    void reportIdle(lws* connection) {
+        if (!std::exchange(heardFrom(connection).idleReported, true)) ofNotifyEvent(server.idleEvent, {});
     }
 
     int receive(lws* connection, std::string_view fragment) {
-        std::string& text = clients[connection].unfinishedMessage;
+        std::string& text = heardFrom(connection).unfinishedMessage;
         if (text.size() + fragment.size() > MAX_MESSAGE_SIZE) {
             ofLogWarning("ofxLibwebsockets")
                 << "a message exceeds " << MAX_MESSAGE_SIZE << " bytes; its connection is closed";

@@ -26,7 +26,8 @@ struct Event {
 };
 
 /// A WebSocket and static-file server on all interfaces. It only receives. Binary messages are ignored; invalid UTF-8
-/// or a message above 64 KiB closes the connection.
+/// or a message above 64 KiB closes the connection. Being quiet does not, until all 255 places are taken and a new
+/// client needs one.
 class Server {
 public:
     Server();

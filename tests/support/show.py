@@ -65,12 +65,13 @@ class Show:
         vertices = ElementTree.parse(self.project).findall("surface")[surface].iter("vertex")
         return [(float(vertex.findtext("x")), float(vertex.findtext("y"))) for vertex in vertices]
 
-    def launch(self):
+    def launch(self, **options):
         with open(self.folder / "stdout", "wb") as stdout, open(self.folder / "stderr", "wb") as stderr:
-            self.process = subprocess.Popen([self.program], stdout=stdout, stderr=stderr, cwd="/")
+            self.process = subprocess.Popen([self.program], stdout=stdout, stderr=stderr, cwd="/", **options)
 
-    async def start(self):
-        self.launch()
+    async def start(self, **options):
+        """The options are those of subprocess.Popen."""
+        self.launch(**options)
         await self.until(lambda: "numPresets: " in self.printed)
 
     def exit_status(self):
@@ -103,6 +104,12 @@ class Show:
     def screenshot(self):
         run("xdotool", "search", "--name", "dizEzavur", "windowmove", "0", "0")
         return ImageGrab.grab((0, 0, 1024, 768), xdisplay=os.environ["DISPLAY"])
+
+    def shows_cursor(self):
+        """On an otherwise black window."""
+        run("xdotool", "search", "--name", "dizEzavur", "windowmove", "0", "0", "mousemove", "50", "50")
+        grab = "ffmpeg -f x11grab -draw_mouse 1 -video_size 100x100 -i $DISPLAY -frames:v 1 -f rawvideo -pix_fmt rgb24 -"
+        return any(subprocess.run(grab, shell=True, check=True, capture_output=True).stdout)
 
     async def until_shown(self, point, color):
         await self.until(lambda: max(abs(a - b) for a, b in zip(self.screenshot().getpixel(point), color)) < 30)

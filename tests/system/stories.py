@@ -1,6 +1,8 @@
 """The built program, driven from outside. Usage: tests/support/sandbox /usr/bin/python3 stories.py PROGRAM [TEST]"""
 
 import asyncio
+import contextlib
+import errno
 import os
 import shutil
 import socket
@@ -9,6 +11,7 @@ import tempfile
 import unittest
 from pathlib import Path
 
+import seccomp
 from PIL import Image
 
 ROOT = Path(__file__).resolve().parents[2]
@@ -82,6 +85,47 @@ class Stories(unittest.IsolatedAsyncioTestCase):
                 await (await client.ping())
         await self.show.until(lambda: "onClose" in self.show.printed)
         self.assertLessEqual(self.show.printed.count("onIdle"), 1)
+
+    async def test_a_quiet_client_is_neither_pinged_nor_cut_off(self):
+        fast_clock = {"LD_PRELOAD": "/usr/$LIB/faketime/libfaketimeMT.so.1", "FAKETIME": "+0 x60"}
+        late_sanitizer = {"ASAN_OPTIONS": os.environ["ASAN_OPTIONS"] + ":verify_asan_link_order=0"}
+        await self.show.start(env=os.environ | fast_clock | late_sanitizer)
+        async with connect() as client:
+            client.transport.pause_reading()  # like a script that only sends
+            saves = self.show.log.count("Saving project...")
+            await self.show.until(lambda: self.show.log.count("Saving project...") > saves + 80)  # 400 seconds
+            await client.send(message())
+            await self.show.until(lambda: "onMessage" in self.show.printed or "onClose" in self.show.printed)
+            self.assertEqual(self.show.printed, f"numPresets: 1\nonOpen\nonMessage: {message()}\n")
+            client.transport.resume_reading()
+
+    async def test_at_the_limit_a_new_client_replaces_the_one_that_was_quiet_longest(self):
+        await self.show.start()
+        async with contextlib.AsyncExitStack() as stack:
+            clients = [await stack.enter_async_context(connect()) for _ in range(255)]
+            await clients[0].send(message())
+            await self.show.until(lambda: "onMessage" in self.show.printed)
+            await (await clients[1].ping())
+
+            for newcomer in await asyncio.gather(*(stack.enter_async_context(connect()) for _ in range(20))):
+                await newcomer.send(message())
+            await self.show.until(lambda: self.show.printed.count("onMessage") == 21)
+            await self.show.until(lambda: sum(client.closed for client in clients) >= 20)
+            self.assertEqual([index for index, client in enumerate(clients) if client.closed], list(range(2, 22)))
+
+    async def test_a_kernel_without_ipv6_is_reached_over_ipv4(self):
+        kernel = seccomp.SyscallFilter(seccomp.ALLOW)
+        kernel.add_rule(seccomp.ERRNO(errno.EAFNOSUPPORT), "socket", seccomp.Arg(0, seccomp.EQ, socket.AF_INET6))
+        await self.show.start(preexec_fn=kernel.load)
+        await self.send(message())
+        await self.show.until(lambda: "onMessage" in self.show.printed)
+
+    async def test_the_cursor_is_hidden_while_presenting_and_shown_while_editing(self):
+        await self.show.start()
+        self.assertFalse(self.show.shows_cursor())
+        await self.send(message())
+        await self.show.until(self.show.shows_cursor)
+        await self.show.until(lambda: not self.show.shows_cursor())
 
     async def test_serial_presses_get_through_junk_and_an_unplugged_controller_is_survived(self):
         controller, port = os.openpty()
