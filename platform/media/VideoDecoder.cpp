@@ -109,6 +109,14 @@ private:
     gint64 delay = 0;
 };
 
+bool asksForTurn(GstMessage* tagMessage) {
+    GstTagList* list = nullptr;
+    gst_message_parse_tag(tagMessage, &list);
+    const Owned<GstTagList, gst_tag_list_unref> tags(list);
+    GstVideoOrientationMethod turn = GST_VIDEO_ORIENTATION_IDENTITY;
+    return gst_video_orientation_from_tag(tags.get(), &turn) && turn != GST_VIDEO_ORIENTATION_IDENTITY;
+}
+
 std::string errorTextOf(GstMessage* message) {
     GError* error = nullptr;
     gst_message_parse_error(message, &error, nullptr);
@@ -123,6 +131,7 @@ public:
     Playback(std::string file, int maxSize)
         : path(std::move(file)),
           sink(makeFrameSink(maxSize)),
+          turner(makeElement("videoflip")),
           pipeline(makeElement("playbin")),
           bus(gst_element_get_bus(pipeline.get())) {
         const Owned<gchar, g_free> uri(gst_filename_to_uri(path.c_str(), nullptr));
@@ -183,6 +192,7 @@ private:
         switch (GST_MESSAGE_TYPE(message)) {
             case GST_MESSAGE_ASYNC_DONE: onPrerolled(); break;
             case GST_MESSAGE_APPLICATION: applyControls(); break;
+            case GST_MESSAGE_TAG: onTags(message); break;
             case GST_MESSAGE_SEGMENT_DONE: dueRewind = GST_SEEK_FLAG_NONE; break;
             case GST_MESSAGE_EOS: onEndOfStream(); break;
             case GST_MESSAGE_ERROR: onError(errorTextOf(message)); break;
@@ -203,6 +213,17 @@ private:
         gst_element_set_state(pipeline.get(), GST_STATE_READY);
         gst_element_set_state(pipeline.get(), GST_STATE_NULL);
         gst_bus_set_flushing(bus.get(), FALSE);
+    }
+
+    /// The turner copies even the pictures that it leaves as they are, so it joins only when a tag asks for it. That
+    /// tag comes before the first picture.
+    void onTags(GstMessage* message) {
+        if (turning || !asksForTurn(message)) return;
+        turning = true;
+        close();
+        g_object_set(turner.get(), "video-direction", GST_VIDEO_ORIENTATION_AUTO, nullptr);
+        g_object_set(pipeline.get(), "video-filter", turner.get(), nullptr);
+        open();
     }
 
     void onPrerolled() {
@@ -287,6 +308,7 @@ private:
     const std::string path;
     LastPictureKeeper lastPictureKeeper;
     const Element sink;
+    const Element turner;
     const Pipeline pipeline;
     const Bus bus;
 
@@ -299,6 +321,7 @@ private:
     // Used by the thread alone.
     bool prerolled = false;
     bool withSound = true;
+    bool turning = false;
     bool restartReported = false;
     std::optional<GstSeekFlags> dueRewind;
     std::chrono::steady_clock::time_point lastRewind;

@@ -19,12 +19,12 @@ protected:
         player.play();
     }
 
-    bool comesToShow(ofColor color) {
+    bool comesToShow(ofColor color, int x = 40, int y = 30) {
         return eventually([&] {
             player.update();
             const ofTexture& texture = player.getTexture();
             return texture.isAllocated() &&
-                   isNear(render([&] { texture.draw(0, 0); }).at(40, 30), color, CODEC_TOLERANCE);
+                   isNear(render([&] { texture.draw(0, 0); }).at(x, y), color, CODEC_TOLERANCE);
         });
     }
 
@@ -63,6 +63,28 @@ TEST_F(Videos, WithoutSoundShowTheirLastPictureToo) {
     play("slides.mp4");
     for (int pass = 0; pass < 3; ++pass) ASSERT_TRUE(comesToShow(RED) && comesToShow(BLUE)) << "pass " << pass;
     EXPECT_GT(std::chrono::steady_clock::now() - start, 3.5s);
+}
+
+TEST_F(Videos, AreTurnedAsTheirRotationTagSaysInEveryPass) {
+    // The top left quarter is red and then blue, on black. This tag counts anticlockwise.
+    const struct {
+        std::string degrees, pixelFormat;
+        int width, x, y;
+    } cases[] = {
+        {"0", "yuv420p", 96, 24, 16},   {"90", "yuv420p", 64, 16, 72},      {"180", "yuv420p", 96, 72, 48},
+        {"270", "yuv420p", 64, 48, 24}, {"270", "yuv420p10le", 64, 48, 24},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.degrees + " " + c.pixelFormat);
+        shell(
+            "ffmpeg -v error -y -f lavfi -i 'color=red:48x32:25:0.3[a];color=blue:48x32:25:0.3[b];"
+            "[a][b]concat,pad=96:64' -pix_fmt " +
+            c.pixelFormat + " plain.mp4");
+        shell("ffmpeg -v error -y -i plain.mp4 -c copy -metadata:s:v rotate=" + c.degrees + " phone.mp4");
+        play("phone.mp4");
+        for (const ofColor color : {RED, BLUE, RED, BLUE}) ASSERT_TRUE(comesToShow(color, c.x, c.y));
+        EXPECT_EQ(player.getTexture().getWidth(), c.width);
+    }
 }
 
 TEST_F(Videos, WithADamagedEndStillLoop) {
