@@ -18,10 +18,18 @@ using Bitmap = Owned<FIBITMAP, FreeImage_Unload>;
 constexpr std::string_view PNG_SIGNATURE = "\x89PNG\r\n\x1a\n";
 constexpr std::string_view JPEG_SIGNATURE = "\xff\xd8\xff";
 constexpr unsigned BGRA_BITS = 32;
+constexpr std::uint64_t MAX_PIXELS = 1 << 27;
 
 Bitmap owned(FIBITMAP* bitmap) {
     if (!bitmap) throw std::runtime_error("The file is damaged or too large");
     return Bitmap(bitmap);
+}
+
+/// The decoder fills whatever size a damaged header claims, which can take a minute and all the memory.
+void checkSize(ImageSize size) {
+    if (size.width * size.height <= MAX_PIXELS) return;
+    throw std::runtime_error("It claims " + std::to_string(size.width) + " x " + std::to_string(size.height) +
+                             " pixels, and the limit is " + std::to_string(MAX_PIXELS) + " in all");
 }
 
 struct Decoded {
@@ -36,6 +44,7 @@ Bitmap decodeAs(FREE_IMAGE_FORMAT format, int flags, std::string& file) {
 }
 
 Bitmap decodePng(std::string& file) {
+    checkSize(sizeOfPng(file));
     Bitmap bitmap = decodeAs(FIF_PNG, PNG_IGNOREGAMMA, file);
 
     // The library widens greys of 1, 2 or 4 bits to 8, but not the grey that is marked as transparent.
@@ -53,6 +62,7 @@ Bitmap decodePng(std::string& file) {
 Decoded decode(std::string file) {
     if (file.starts_with(PNG_SIGNATURE)) return {decodePng(file), exifOrientationOfPng(file)};
     if (!file.starts_with(JPEG_SIGNATURE)) throw std::runtime_error("Neither a PNG nor a JPEG file");
+    checkSize(sizeOfJpeg(file));
     const int orientation = takeExifOrientationOfJpeg(file);
     return {decodeAs(FIF_JPEG, JPEG_ACCURATE, file), orientation};
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <stdexcept>
+#include <vector>
 
 namespace {
 
@@ -34,6 +35,43 @@ int orientationIn(std::string_view exif) {
     return EXIF_UPRIGHT;
 }
 
+enum JpegSegmentKind {
+    SOF0 = 0xc0,
+    DHT = 0xc4,
+    DAC = 0xcc,
+    RST0 = 0xd0,
+    SOI = 0xd8,
+    EOI = 0xd9,
+    APP1 = 0xe1,
+    APP13 = 0xed,
+    APP15 = 0xef,
+    FILL = 0xff
+};
+
+struct JpegSegment {
+    std::size_t kind;
+    std::size_t kindOffset;
+    std::string_view data;
+};
+
+/// A segment is 0xff, its kind and, for most kinds, a length that counts itself. Those without one are passed over.
+std::vector<JpegSegment> segmentsOfJpeg(std::string_view file) {
+    constexpr std::size_t HEAD_SIZE = 4;
+
+    std::vector<JpegSegment> segments;
+    for (auto at = file.find('\xff'); at != std::string::npos && at + HEAD_SIZE <= file.size();
+         at = file.find('\xff', at + 1)) {
+        const std::size_t kind = numberAt(file, at + 1, 1, true);
+        if (kind == EOI) break;
+        if (kind < SOF0 || kind == FILL || (kind >= RST0 && kind <= SOI)) continue;
+
+        const std::size_t length = numberAt(file, at + 2, 2, true);
+        segments.push_back({kind, at + 1, file.substr(at + HEAD_SIZE, length)});
+        at += length + 1;
+    }
+    return segments;
+}
+
 } // namespace
 
 OrientationCorrection correctionFor(int exifOrientation) {
@@ -55,37 +93,34 @@ std::string_view findPngChunk(std::string_view file, std::string_view type) {
     return {};
 }
 
+ImageSize sizeOfPng(std::string_view file) {
+    constexpr std::size_t SIDE_SIZE = 4;
+    const std::string_view header = findPngChunk(file, "IHDR");
+    if (header.size() < 2 * SIDE_SIZE) return {};
+    return {numberAt(header, 0, SIDE_SIZE, true), numberAt(header, SIDE_SIZE, SIDE_SIZE, true)};
+}
+
+ImageSize sizeOfJpeg(std::string_view file) {
+    // A frame begins with a byte for the precision, two for the height and two for the width.
+    constexpr std::size_t HEAD_SIZE = 5;
+    for (const auto& [kind, kindOffset, data] : segmentsOfJpeg(file)) {
+        const bool startsFrame = kind < RST0 && kind != DHT && kind != DAC;
+        if (startsFrame && data.size() >= HEAD_SIZE) return {numberAt(data, 3, 2, true), numberAt(data, 1, 2, true)};
+    }
+    return {};
+}
+
 int exifOrientationOfPng(std::string_view file) {
     return orientationIn(findPngChunk(file, "eXIf"));
 }
 
 int takeExifOrientationOfJpeg(std::string& file) {
-    // A segment is 0xff, its kind and, for most kinds, a length that counts itself.
-    enum Kind {
-        FIRST_WITH_LENGTH = 0xc0,
-        RST0 = 0xd0,
-        SOI = 0xd8,
-        EOI = 0xd9,
-        APP1 = 0xe1,
-        APP13 = 0xed,
-        APP15 = 0xef,
-        FILL = 0xff
-    };
-    constexpr std::size_t HEAD_SIZE = 4;
     constexpr std::string_view EXIF_MARK("Exif\0\0", 6);
 
     int orientation = EXIF_UPRIGHT;
-    for (auto at = file.find('\xff'); at != std::string::npos && at + HEAD_SIZE <= file.size();
-         at = file.find('\xff', at + 1)) {
-        const std::size_t kind = numberAt(file, at + 1, 1, true);
-        if (kind == EOI) break;
-        if (kind < FIRST_WITH_LENGTH || kind == FILL || (kind >= RST0 && kind <= SOI)) continue;
-
-        const std::size_t length = numberAt(file, at + 2, 2, true);
-        const auto data = std::string_view(file).substr(at + HEAD_SIZE, length);
+    for (const auto& [kind, kindOffset, data] : segmentsOfJpeg(file)) {
         if (kind == APP1 && data.starts_with(EXIF_MARK)) orientation = orientationIn(data.substr(EXIF_MARK.size()));
-        if (kind >= APP1 && kind <= APP13) file[at + 1] = static_cast<char>(APP15);
-        at += length + 1;
+        if (kind >= APP1 && kind <= APP13) file[kindOffset] = static_cast<char>(APP15);
     }
     return orientation;
 }

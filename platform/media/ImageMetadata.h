@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -16,6 +17,15 @@ OrientationCorrection correctionFor(int exifOrientation);
 
 /// The data of the first chunk of that type; empty when there is none.
 std::string_view findPngChunk(std::string_view file, std::string_view type);
+
+struct ImageSize {
+    std::uint64_t width = 0;
+    std::uint64_t height = 0;
+};
+
+/// What the header claims; zero when there is none or it is cut short.
+ImageSize sizeOfPng(std::string_view file);
+ImageSize sizeOfJpeg(std::string_view file);
 
 /// Upright when there is none or it is damaged.
 int exifOrientationOfPng(std::string_view file);

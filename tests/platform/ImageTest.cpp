@@ -115,11 +115,33 @@ TEST_F(Images, BeyondTheLargestTextureAreScaledDown) {
     EXPECT_THAT(render([&] { image.getTexture().draw(0, 0); }).at(500, 5), looksLike(RED));
 }
 
+TEST_F(Images, ThatClaimTooManyPixelsAreRefusedWithTheirSize) {
+    using namespace std::string_literals;
+    const struct {
+        std::string options, file;
+        /// The bytes that stand before the size.
+        std::string mark;
+        std::string claim, size;
+    } cases[] = {
+        {"", "plain.jpg", "\xff\xc0\0\x11\x08"s, "\x20\x01\x40\0"s, "16384 x 8193"},
+        {"-interlace JPEG", "progressive.jpg", "\xff\xc2\0\x11\x08"s, "\x20\x01\x40\0"s, "16384 x 8193"},
+        {"", "huge.png", "IHDR", "\0\x02\0\0\0\x01\0\0"s, "131072 x 65536"},
+    };
+    for (const auto& c : cases) {
+        makeQuarters(ON_WHITE + c.options, c.file);
+        std::string bytes = contentOf(c.file);
+        writeFile(c.file, bytes.replace(bytes.find(c.mark) + c.mark.size(), c.claim.size(), c.claim));
+        EXPECT_THAT(logOf([&] { EXPECT_FALSE(image.load(c.file)); }),
+                    AllOf(HasSubstr("[error] ofImage: could not load " + c.file), HasSubstr(c.size)));
+    }
+}
+
 TEST_F(Images, AnythingElseIsRefusedByName) {
     makeQuarters("", "psd:layers.png");
     makeQuarters("", "whole.png");
+    writeFile("cut.jpg", {"\xff\xd8\xff\xc0\0\x11\x08\x01", 8});
     shell("head -c 100 whole.png > cut.png && touch empty.png && mkfifo pipe.png");
-    for (const std::string file : {"layers.png", "cut.png", "empty.png", "pipe.png", "missing.png"}) {
+    for (const std::string file : {"layers.png", "cut.png", "cut.jpg", "empty.png", "pipe.png", "missing.png"}) {
         EXPECT_THAT(logOf([&] { EXPECT_FALSE(image.load(file)); }), HasSubstr("could not load " + file));
         EXPECT_FALSE(image.getTexture().isAllocated());
     }
