@@ -158,6 +158,7 @@ ofPolyline BaseSurface::vertexOutline(const Indices& indices) const {
 ofPolyline BaseSurface::textureOutline(const Indices& indices) const {
     ofPolyline outline;
     for (const int index : indices) {
+        if (!isIndexOf(index, mesh.texCoords)) continue;
         const Vec2 pixel = Vec2(mesh.texCoords[index]) * getTextureSize();
         outline.addVertex(pixel.x, pixel.y);
     }

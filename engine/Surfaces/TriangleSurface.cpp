@@ -14,6 +14,7 @@ void TriangleSurface::setup() {
 void TriangleSurface::setup(Vec3 p1, Vec3 p2, Vec3 p3, Vec2 t1, Vec2 t2, Vec2 t3, BaseSource* newSource) {
     source = newSource;
     resetMesh({p1, p2, p3}, {t1, t2, t3});
+    mesh.addTriangle(0, 1, 2);
 }
 
 std::unique_ptr<BaseSurface> TriangleSurface::clone() const {

@@ -15,7 +15,7 @@ void ofMesh::addTriangle(std::uint32_t first, std::uint32_t second, std::uint32_
 }
 
 void ofMesh::draw() const {
-    if (vertices.empty()) return;
+    if (indices.empty()) return;
 
     glEnableClientState(GL_VERTEX_ARRAY);
     glVertexPointer(3, GL_FLOAT, 0, vertices.data());
@@ -24,11 +24,7 @@ void ofMesh::draw() const {
         glTexCoordPointer(2, GL_FLOAT, 0, texCoords.data());
     }
 
-    if (indices.empty()) {
-        glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size()));
-    } else {
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices.size()), GL_UNSIGNED_INT, indices.data());
-    }
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices.size()), GL_UNSIGNED_INT, indices.data());
 
     glDisableClientState(GL_TEXTURE_COORD_ARRAY);
     glDisableClientState(GL_VERTEX_ARRAY);

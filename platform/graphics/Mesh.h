@@ -10,7 +10,7 @@ struct ofMesh {
     std::vector<ofVec3f> vertices;
     /// One per vertex, or none.
     std::vector<ofVec2f> texCoords;
-    /// Three per triangle. Without any, the vertices are taken three by three.
+    /// Three per triangle.
     std::vector<std::uint32_t> indices;
 
     /// Corners clockwise from the top left, showing the whole of a texture in normalised coordinates.

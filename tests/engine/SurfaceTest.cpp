@@ -84,6 +84,17 @@ TEST_F(Surfaces, DegenerateQuadsDrawWithoutHarm) {
     }
 }
 
+TEST_F(Surfaces, AGridWithoutCellsDrawsNothing) {
+    for (const auto& [cols, rows] : {std::pair(2, 0), std::pair(0, 2)}) {
+        GridWarpSurface grid;
+        grid.setGridCols(cols);
+        grid.setGridRows(rows);
+        grid.setVertices({{0, 0, 0}, {500, 0, 0}, {0, 500, 0}});
+        const Picture picture = render([&] { ofClear(BLUE), grid.draw(), grid.getMesh().drawWireframe(); });
+        EXPECT_EQ(picture.count(BLUE, 0, 0, 500, 500), 500 * 500);
+    }
+}
+
 TEST_F(Surfaces, ADrawLeavesStyleAndSourceAsItFoundThemAndSkipsAnEmptySource) {
     const ofStyle style{
         .color = {1, 2, 3, 4}, .fill = false, .lineWidth = 3, .circleResolution = 5, .rectMode = OF_RECTMODE_CENTER};
@@ -182,6 +193,8 @@ TEST_F(Surfaces, OutlinesFollowTheRimOrTheBorder) {
     HexagonSurface hexagon;
     EXPECT_EQ(hexagon.getTextureHitArea().getVertices().size(), 6U);
     EXPECT_EQ(flattened(hexagon.getTextureHitArea().getVertices())[2], Vec2(500, 250));
+    hexagon.setup(hexagon.getVertices(), {{0, 0}, {1, 0}, {1, 1}}, &gradient);
+    EXPECT_EQ(flattened(hexagon.getTextureHitArea().getVertices()), (Points{{256, 0}, {256, 256}}));
 
     GridWarpSurface grid;
     grid.setGridRows(1);
