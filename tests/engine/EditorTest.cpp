@@ -106,6 +106,20 @@ TEST_F(ProjectionMapping, TheHandleScalesAsOneCommandButNeverToZero) {
     EXPECT_EQ(pointsOf(quad), box(50, 25, 350, 175));
 }
 
+TEST_F(ProjectionMapping, DraggingTheHandleToTheCentreAndBackKeepsTheSurface) {
+    const Points corners = box(213, 163, 595, 345);
+    const Vec2 handle(595, 163), center(404, 254);
+    BaseSurface& quad = add(Quad, corners);
+    click(center);
+    press(handle);
+    for (const Vec2 step : {Vec2(560, 181), Vec2(497, 211), Vec2(431, 240), center, center + Vec2(0.001F, 0), handle}) {
+        dragTo(step);
+        editorView();
+    }
+    release(handle);
+    for (int i = 0; i < 4; ++i) EXPECT_LT(pointsOf(quad)[i].distance(corners[i]), 0.01F);
+}
+
 TEST_F(ProjectionMapping, AChangeToALargerUnselectedSurfaceLeavesTheSelectedOneAlone) {
     BaseSurface& grid = add(GridWarp);
     type("t");

@@ -10,6 +10,8 @@ namespace ofx::lumarq {
 namespace {
 
 constexpr float CENTER_MARK_SIZE = 10;
+/// Nearer to the centre, the vertices would be rounded to one point, from which no scale brings them back.
+constexpr float MIN_LINE_LENGTH = 1;
 
 } // namespace
 
@@ -67,8 +69,9 @@ void ScaleWidget::onMouseDragged(const ofMouseEventArgs& args) {
 
     const ofVec3f mouse(args.x, args.y, 0);
     const float oldLength = glm::distance(lineStart(), lineEnd());
-    const float newScale = selectedSurface()->getScale() / oldLength * glm::distance(lineStart(), mouse);
-    if (!std::isnormal(newScale)) return;
+    const float newLength = glm::distance(lineStart(), mouse);
+    const float newScale = selectedSurface()->getScale() / oldLength * newLength;
+    if (newLength < MIN_LINE_LENGTH || !std::isnormal(newScale)) return;
 
     scale = newScale;
     setLine(lineStart(), mouse);

@@ -18,7 +18,7 @@ public:
     void draw() override;
     void onMousePressed(const ofMouseEventArgs& args) override;
     void onMouseReleased(const ofMouseEventArgs& args) override;
-    /// A step that would give a scale of zero, or one that is not finite, is ignored.
+    /// A step to within a pixel of the centre, or to a scale that is zero or not finite, is ignored.
     void onMouseDragged(const ofMouseEventArgs& args) override;
     bool inside(float x, float y) const override { return handle.inside(x, y); }
     float getScale() const override { return scale; }
