@@ -128,11 +128,15 @@ void Application::addGridColumn() {
 }
 
 void Application::removeGridRow() {
-    if (selectedGrid() && selectedGrid()->getGridRows() > 1) cmdManager.exec<RmGridRowCmd>(selectedGrid());
+    if (selectedGrid() && selectedGrid()->getGridRows() > 1) {
+        cmdManager.exec<RmGridRowCmd>(selectedGrid(), &surfaceManager);
+    }
 }
 
 void Application::removeGridColumn() {
-    if (selectedGrid() && selectedGrid()->getGridCols() > 1) cmdManager.exec<RmGridColCmd>(selectedGrid());
+    if (selectedGrid() && selectedGrid()->getGridCols() > 1) {
+        cmdManager.exec<RmGridColCmd>(selectedGrid(), &surfaceManager);
+    }
 }
 
 void Application::selectNextTexCoord() {

@@ -33,7 +33,8 @@ void StartDragSurfaceCmd::exec() {
 
 void StartDragSurfaceCmd::undo() {
     logUndo("StartDragSurfaceCmd");
-    if (targetSurface) targetSurface->moveBy(savedVertices.front() - targetSurface->getVertices().front());
+    if (!targetSurface || savedVertices.empty() || targetSurface->getVertices().empty()) return;
+    targetSurface->moveBy(savedVertices.front() - targetSurface->getVertices().front());
 }
 
 void MvSurfaceVertCmd::exec() {

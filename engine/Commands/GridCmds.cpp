@@ -39,14 +39,26 @@ void AddGridRowCmd::undo() {
     resize.revert();
 }
 
+void RmGridColCmd::exec() {
+    saved = SavedSelection::of(*surfaceManager);
+    resize.apply(-1, 0);
+}
+
 void RmGridColCmd::undo() {
     logUndo("RmGridColCmd");
     resize.revert();
+    saved.restoreVertex(*surfaceManager);
+}
+
+void RmGridRowCmd::exec() {
+    saved = SavedSelection::of(*surfaceManager);
+    resize.apply(0, -1);
 }
 
 void RmGridRowCmd::undo() {
     logUndo("RmGridRowCmd");
     resize.revert();
+    saved.restoreVertex(*surfaceManager);
 }
 
 } // namespace ofx::lumarq

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "Commands/BaseUndoCmd.h"
+#include "Commands/SelectionCmds.h"
 #include "Surfaces/GridWarpSurface.h"
 #include "Surfaces/SurfaceRef.h"
 
@@ -48,22 +49,28 @@ private:
 
 class RmGridColCmd : public BaseUndoCmd {
 public:
-    explicit RmGridColCmd(GridWarpSurface* grid) : resize(grid) {}
-    void exec() override { resize.apply(-1, 0); }
+    RmGridColCmd(GridWarpSurface* grid, SurfaceManager* surfaceManager)
+        : resize(grid), surfaceManager(surfaceManager) {}
+    void exec() override;
     void undo() override;
 
 private:
     GridResize resize;
+    SurfaceManager* surfaceManager;
+    SavedSelection saved;
 };
 
 class RmGridRowCmd : public BaseUndoCmd {
 public:
-    explicit RmGridRowCmd(GridWarpSurface* grid) : resize(grid) {}
-    void exec() override { resize.apply(0, -1); }
+    RmGridRowCmd(GridWarpSurface* grid, SurfaceManager* surfaceManager)
+        : resize(grid), surfaceManager(surfaceManager) {}
+    void exec() override;
     void undo() override;
 
 private:
     GridResize resize;
+    SurfaceManager* surfaceManager;
+    SavedSelection saved;
 };
 
 } // namespace ofx::lumarq

@@ -13,7 +13,7 @@ constexpr Vec3 DUPLICATE_OFFSET(10, 10, 0);
 } // namespace
 
 void AddSurfaceCmd::exec() {
-    prevSelectedSurface = surfaceManager->getSelectedSurface();
+    saved = SavedSelection::of(*surfaceManager);
     auto surface = SurfaceFactory::instance()->createSurface(surfaceType);
     addedSurface = surface.get();
     surfaceManager->addSurface(std::move(surface));
@@ -23,11 +23,13 @@ void AddSurfaceCmd::exec() {
 void AddSurfaceCmd::undo() {
     logUndo("AddSurfaceCmd");
     surfaceManager->deleteSurface(addedSurface).reset();
-    surfaceManager->selectSurface(prevSelectedSurface);
+    surfaceManager->selectSurface(saved.prevSelectedSurface);
+    saved.restoreVertex(*surfaceManager);
 }
 
 void RmSurfaceCmd::exec() {
     surfaceManager->getSurface(surfaceIndex); // throws for an index that names no surface
+    saved = SavedSelection::of(*surfaceManager);
     removedSurface = surfaceManager->removeSurface(surfaceIndex);
 }
 
@@ -40,10 +42,12 @@ void RmSurfaceCmd::undo() {
     BaseSurface* surface = removedSurface.get();
     surfaceManager->addSurface(std::move(removedSurface));
     surfaceManager->selectSurface(surface);
+    saved.restoreVertex(*surfaceManager);
 }
 
 void DuplicateSurfaceCmd::exec() {
     logExec("DuplicateSurfaceCmd");
+    saved = SavedSelection::of(*surfaceManager);
     auto copy = targetSurface->clone();
     duplicate = copy.get();
     surfaceManager->addSurface(std::move(copy));
@@ -54,6 +58,7 @@ void DuplicateSurfaceCmd::exec() {
 void DuplicateSurfaceCmd::undo() {
     logUndo("DuplicateSurfaceCmd");
     surfaceManager->selectSurface(targetSurface);
+    saved.restoreVertex(*surfaceManager);
     undoneDuplicate = surfaceManager->deleteSurface(duplicate);
 }
 
@@ -69,7 +74,7 @@ void MvLayerUpCmd::exec() {
 
 void MvLayerUpCmd::undo() {
     logUndo("MvLayerUoCmd");
-    surfaceStack->swap(surfaceIndex, surfaceIndex + 1);
+    if (surfaceStack) surfaceStack->swap(surfaceIndex, surfaceIndex + 1);
 }
 
 void MvLayerDnCmd::exec() {
@@ -83,7 +88,7 @@ void MvLayerDnCmd::exec() {
 
 void MvLayerDnCmd::undo() {
     logUndo("MvLayerDnCmd");
-    surfaceStack->swap(surfaceIndex, surfaceIndex - 1);
+    if (surfaceStack) surfaceStack->swap(surfaceIndex, surfaceIndex - 1);
 }
 
 } // namespace ofx::lumarq

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "Commands/BaseUndoCmd.h"
+#include "Commands/SelectionCmds.h"
 #include "Surfaces/SurfaceManager.h"
 
 namespace ofx::lumarq {
@@ -20,7 +21,7 @@ public:
 private:
     SurfaceManager* surfaceManager;
     SurfaceType surfaceType;
-    SurfaceRef<> prevSelectedSurface;
+    SavedSelection saved;
     SurfaceRef<> addedSurface;
 };
 
@@ -36,6 +37,7 @@ private:
     SurfaceManager* surfaceManager;
     std::unique_ptr<BaseSurface> removedSurface;
     int surfaceIndex;
+    SavedSelection saved;
 };
 
 /// Owns the duplicate once its undo has taken it out.
@@ -51,6 +53,7 @@ private:
     SurfaceRef<> duplicate;
     SurfaceManager* surfaceManager;
     std::unique_ptr<BaseSurface> undoneDuplicate;
+    SavedSelection saved;
 };
 
 /// Throws std::runtime_error when the surface is the top layer or not in the stack.
@@ -62,7 +65,7 @@ public:
     void undo() override;
 
 private:
-    SurfaceStack* surfaceStack;
+    SurfaceRef<SurfaceStack> surfaceStack;
     SurfaceRef<> targetSurface;
     int surfaceIndex = -1;
 };
@@ -76,7 +79,7 @@ public:
     void undo() override;
 
 private:
-    SurfaceStack* surfaceStack;
+    SurfaceRef<SurfaceStack> surfaceStack;
     SurfaceRef<> targetSurface;
     int surfaceIndex = -1;
 };

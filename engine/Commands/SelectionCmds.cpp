@@ -11,6 +11,10 @@ void SavedSelection::restore(SurfaceManager& surfaceManager) const {
     surfaceManager.selectVertex(prevSelectedVertex);
 }
 
+void SavedSelection::restoreVertex(SurfaceManager& surfaceManager) const {
+    if (prevSelectedSurface && prevSelectedVertex >= 0) restore(surfaceManager);
+}
+
 void SelSurfaceCmd::exec() {
     saved = SavedSelection::of(*surfaceManager);
     surfaceManager->selectSurface(surfaceToSelect);

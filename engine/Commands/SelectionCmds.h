@@ -9,6 +9,8 @@ namespace ofx::lumarq {
 struct SavedSelection {
     static SavedSelection of(const SurfaceManager& surfaceManager);
     void restore(SurfaceManager& surfaceManager) const;
+    /// Only if it was a vertex. The undo of that vertex's move would otherwise shift a whole surface.
+    void restoreVertex(SurfaceManager& surfaceManager) const;
 
     SurfaceRef<> prevSelectedSurface;
     int prevSelectedVertex = -1;

@@ -12,7 +12,7 @@ void MvAllTexCoordsCmd::exec() {
 
 void MvAllTexCoordsCmd::undo() {
     logUndo("MvAllTexCoordsCmd");
-    if (!targetSurface) return;
+    if (!targetSurface || savedTexCoords.empty() || targetSurface->getTexCoords().empty()) return;
     const Vec2 wayBack = savedTexCoords.front() - targetSurface->getTexCoords().front();
     textureEditor->moveTexCoords(wayBack * targetSurface->getTextureSize());
 }

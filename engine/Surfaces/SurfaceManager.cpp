@@ -162,7 +162,7 @@ bool SurfaceManager::moveSelectionBy(Vec3 offset) {
     if (!selectedSurface) return moveAllSurfacesBy(offset);
 
     const std::span vertices(selectedSurface->getMesh().vertices);
-    if (selectedVertexIndex < 0) {
+    if (!isIndexOf(selectedVertexIndex, vertices)) {
         if (!checkStaysFinite(vertices, offset)) return false;
         selectedSurface->moveBy(offset);
     } else {

@@ -28,6 +28,9 @@ public:
     int indexOf(const BaseSurface* surface) const;
     const std::vector<std::unique_ptr<BaseSurface>>& getSurfaces() const { return surfaces; }
 
+    /// Expires when the preset is destroyed; see SurfaceRef.
+    std::weak_ptr<const void> getLifetime() const { return lifetime; }
+
     ofEvent<std::vector<Vec3>> verticesChangedEvent;
     ofEvent<int> vertexChangedEvent;
 
@@ -37,6 +40,7 @@ private:
     void onVertexChanged(int index) const { ofNotifyEvent(vertexChangedEvent, index); }
 
     std::vector<std::unique_ptr<BaseSurface>> surfaces;
+    std::shared_ptr<const void> lifetime = std::make_shared<char>();
 };
 
 } // namespace ofx::lumarq

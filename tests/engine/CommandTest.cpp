@@ -10,6 +10,7 @@
 #include "Commands/TexCoordCmds.h"
 #include "Commands/ViewCmds.h"
 #include "Gui/Gui.h"
+#include "Surfaces/HexagonSurface.h"
 #include "core/Files.h"
 #include "support/EngineFixtures.h"
 
@@ -74,7 +75,9 @@ TEST_F(Commands, EachUndoRestoresWhatItsCommandChangedAndBothAreLogged) {
     const std::string blue = ofToDataPath("sources/images/2.png");
     const auto onVertex = [&] { manager->selectVertex(4); };
     const auto onHandle = [&] { textures->selectTexCoord(2); };
+    const auto onLastVertex = [&] { manager->selectVertex(8); };
     const auto onTop = [&] { manager->selectSurface(2); };
+    const auto onTopVertex = [&] { onTop(), manager->selectVertex(1); };
     const auto onImage = [&] { sources->setImageSource(blue), textures->createJoints(); };
     const auto dragSurface = [&] { grid->moveBy({30, -12, 0}); };
     const auto dragVertex = [&] { grid->setVertex(4, {1, 2, 0}); };
@@ -99,15 +102,17 @@ TEST_F(Commands, EachUndoRestoresWhatItsCommandChangedAndBothAreLogged) {
         {"SelNextVertexCmd", SILENT, [&] { return make<SelNextVertexCmd>(manager); }},
         {"SelPrevVertexCmd", SILENT, [&] { return make<SelPrevVertexCmd>(manager); }},
         {"MvSelectionCmd", LOGS_EXEC, [&] { return make<MvSelectionCmd>(manager, Vec3(5, -3, 0)); }, onVertex},
-        {"AddSurfaceCmd", SILENT, [&] { return make<AddSurfaceCmd>(manager, Hexagon); }},
+        {"AddSurfaceCmd", SILENT, [&] { return make<AddSurfaceCmd>(manager, Hexagon); }, onVertex},
         {"RmSurfaceCmd", SILENT, [&] { return make<RmSurfaceCmd>(manager, 2); }, onTop},
-        {"DuplicateSurfaceCmd", LOGS_EXEC, [&] { return make<DuplicateSurfaceCmd>(grid, manager); }},
+        {"RmSurfaceCmd", SILENT, [&] { return make<RmSurfaceCmd>(manager, 2); }, onTopVertex},
+        {"RmSurfaceCmd", SILENT, [&] { return make<RmSurfaceCmd>(manager, 2); }, onVertex},
+        {"DuplicateSurfaceCmd", LOGS_EXEC, [&] { return make<DuplicateSurfaceCmd>(grid, manager); }, onVertex},
         {"MvLayerUoCmd", LOGS_EXEC, [&] { return make<MvLayerUpCmd>(manager->getActivePreset(), grid); }},
         {"MvLayerDnCmd", LOGS_EXEC, [&] { return make<MvLayerDnCmd>(manager->getActivePreset(), grid); }},
         {"AddGridColCmd", SILENT, [&] { return make<AddGridColCmd>(grid); }, dragArea},
         {"AddGridRowCmd", SILENT, [&] { return make<AddGridRowCmd>(grid); }},
-        {"RmGridColCmd", SILENT, [&] { return make<RmGridColCmd>(grid); }},
-        {"RmGridRowCmd", SILENT, [&] { return make<RmGridRowCmd>(grid); }},
+        {"RmGridColCmd", SILENT, [&] { return make<RmGridColCmd>(grid, manager); }, onLastVertex},
+        {"RmGridRowCmd", SILENT, [&] { return make<RmGridRowCmd>(grid, manager); }, onLastVertex},
         {"TogglePerspectiveCmd", LOGS_EXEC, [&] { return make<TogglePerspectiveCmd>(quad); }},
         {"ScaleSurfaceFromToCmd", LOGS_EXEC, [&] { return make<ScaleSurfaceFromToCmd>(grid, 1.0F, 2.0F); }},
         {"StartDragSurfaceCmd", LOGS_EXEC, [&] { return make<StartDragSurfaceCmd>(grid); }, onVertex, dragSurface},
@@ -181,7 +186,7 @@ TEST_F(Commands, ThatDidNothingUndoNothing) {
     sources->setImageSource("/unlisted.png");
     const Points before = pointsOf(*single);
 
-    run(make<RmGridColCmd>(single))->undo();
+    run(make<RmGridColCmd>(single, bare.getSurfaceManager()))->undo();
     run(make<MvSurfaceVertCmd>(99, single))->undo();
     run(make<MvSelectionCmd>(bare.getSurfaceManager(), Vec3(3e38F, 0, 0)))->undo();
     run(make<SetNextSourceCmd>(single, sources))->undo();
@@ -220,6 +225,27 @@ TEST_F(Commands, NothingTouchesASurfaceThatTheHistoryDestroyed) {
     editorView();
     for (const Command& command : commands) command->undo();
     EXPECT_EQ(manager->size(), 1);
+}
+
+TEST_F(Commands, UndoingALayerMoveLeavesPresetsLoadedSinceAlone) {
+    const Command up = run(make<MvLayerUpCmd>(manager->getActivePreset(), grid));
+    const Command down = run(make<MvLayerDnCmd>(manager->getActivePreset(), grid));
+    app->saveProject();
+    app->eraseSurface(1); // the history keeps the grid alive beyond its preset
+    ASSERT_TRUE(app->loadXmlSettings("dizezavur.xml"));
+    for (const Command* command : {&down, &up}) {
+        (*command)->undo();
+        EXPECT_EQ(manager->getSurface(1)->getType(), GridWarp);
+    }
+}
+
+TEST_F(Commands, UndoingADragOfASurfaceWithoutPointsDoesNothing) {
+    auto& hexagon = static_cast<HexagonSurface&>(add(Hexagon));
+    hexagon.setup({}, {}, hexagon.getSource());
+    const std::string original = state();
+    run(make<StartDragSurfaceCmd>(&hexagon))->undo();
+    run(make<MvAllTexCoordsCmd>(&hexagon, textures))->undo();
+    EXPECT_EQ(state(), original);
 }
 
 TEST_F(Commands, ALayerMoveThatCannotBeMadeThrows) {

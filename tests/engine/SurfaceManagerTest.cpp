@@ -90,6 +90,15 @@ TEST_F(Manager, AMoveTakesTheVertexElseTheSurfaceElseAll) {
     EXPECT_EQ((Points{vertex(0, 0), vertex(0, 3), vertex(2, 0)}), (Points{{61, 50}, {161, 710}, {101, 100}}));
 }
 
+TEST_F(Manager, AMoveTakesTheSurfaceWhenItLostTheSelectedVertexOutsideThePreset) {
+    auto& grid = static_cast<GridWarpSurface&>(*manager.selectSurface(2));
+    manager.selectVertex(8);
+    const auto takenOut = manager.deleteSurface(&grid);
+    grid.setGridRows(1);
+    manager.moveSelectionBy({1, 0, 0});
+    EXPECT_EQ(pointsOf(grid)[0], Vec2(101, 100));
+}
+
 TEST_F(Manager, AMoveBeyondWhatAFloatHoldsIsDroppedWhole) {
     manager.getSurface(2)->setVertex(8, {3e38F, 0, 0});
     const auto moveIsDropped = [&] {
