@@ -34,7 +34,7 @@ void CircleSurface::draw() {
     ofEnableAlphaBlending();
     if (!source->hasAllocatedTexture()) return;
     if (!buffersFitSource()) setupTextures();
-    drawMaskForSource(*source->getTexture());
+    if (!maskedSourceIsCurrent()) drawMaskForSource(*source->getTexture());
 
     // For this one draw, the source's texture names the masked buffer, and the whole of that is shown.
     const ScopedValue masked(source->getTexture()->getTextureData().textureID,
@@ -56,6 +56,10 @@ bool CircleSurface::buffersFitSource() {
     return source == lastSource && maskFbo.getTexture().getWidth() == w && maskFbo.getTexture().getHeight() == h;
 }
 
+bool CircleSurface::maskedSourceIsCurrent() const {
+    return maskedRevision == source->getTexture()->getRevision() && maskMesh.texCoords == mesh.texCoords;
+}
+
 void CircleSurface::setupTextures() {
     const auto [w, h] = getTextureSize();
     maskFbo.allocate(static_cast<int>(w), static_cast<int>(h));
@@ -63,6 +67,7 @@ void CircleSurface::setupTextures() {
     maskMesh = ofMesh::rectangle({0, 0, 0}, w, h);
     maskMesh.vertices = {{0, 0, 0}, {0, h, 0}, {w, h, 0}, {w, 0, 0}};
     lastSource = source;
+    maskedRevision = 0;
 
     const ScopedFbo target(maskFbo, false);
     const ScopedStyle style;
@@ -76,6 +81,7 @@ void CircleSurface::setupTextures() {
 
 void CircleSurface::drawMaskForSource(const ofTexture& sourceTexture) {
     maskMesh.texCoords = mesh.texCoords;
+    maskedRevision = sourceTexture.getRevision();
 
     const ScopedFbo target(maskedSourceFbo);
     const ScopedStyle style;

@@ -23,6 +23,7 @@ public:
 
 private:
     bool buffersFitSource();
+    bool maskedSourceIsCurrent() const;
     void setupTextures();
     void drawMaskForSource(const ofTexture& sourceTexture);
 
@@ -30,6 +31,9 @@ private:
     ofFbo maskFbo;
     /// The region of the source that the texture coordinates select, times the mask.
     ofFbo maskedSourceFbo;
+    /// Of the source's texture when that buffer was last rendered; 0 until it is.
+    std::uint64_t maskedRevision = 0;
+    /// Its texture coordinates are the ones that were last rendered.
     ofMesh maskMesh;
     const std::vector<Vec2> defaultTexCoords{{0, 0}, {1, 0}, {1, 1}, {0, 1}};
     /// What the buffers were built for. Only compared, since it may be gone.

@@ -42,4 +42,5 @@ void ofFbo::end() {
     glLoadMatrixf(outer.projection.data());
     glMatrixMode(GL_MODELVIEW);
     glLoadMatrixf(outer.modelView.data());
+    texture.markChanged();
 }

@@ -9,6 +9,7 @@
 namespace {
 
 bool normalizedTexCoords = false;
+std::uint64_t lastRevision = 0;
 
 GLenum glFormatOf(PixelFormat format) {
     return format == PixelFormat::Grey ? GL_LUMINANCE : GL_BGRA;
@@ -23,6 +24,8 @@ void setTexCoordScale(float x, float y) {
 
 } // namespace
 
+ofTexture::Storage::Storage() : name(glGenTextures, glDeleteTextures) {}
+
 int ofTexture::getMaxSize() {
     GLint size = 0;
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &size);
@@ -30,10 +33,10 @@ int ofTexture::getMaxSize() {
 }
 
 void ofTexture::allocate(int width, int height, PixelFormat format) {
-    name = std::make_shared<GlName>(glGenTextures, glDeleteTextures);
-    data = {name->get(), width, height, format};
+    storage = std::make_shared<Storage>();
+    data = {storage->name.get(), width, height, format};
 
-    glBindTexture(GL_TEXTURE_2D, name->get());
+    glBindTexture(GL_TEXTURE_2D, storage->name.get());
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -41,18 +44,24 @@ void ofTexture::allocate(int width, int height, PixelFormat format) {
     const GLint storage = format == PixelFormat::Grey ? GL_LUMINANCE : GL_RGBA;
     glTexImage2D(GL_TEXTURE_2D, 0, storage, width, height, 0, glFormatOf(format), GL_UNSIGNED_BYTE, nullptr);
     glBindTexture(GL_TEXTURE_2D, 0);
+    markChanged();
 }
 
 void ofTexture::loadData(const PixelView& pixels) {
     const bool fits = data.width == pixels.width && data.height == pixels.height && data.format == pixels.format;
     if (!fits) allocate(pixels.width, pixels.height, pixels.format);
 
-    glBindTexture(GL_TEXTURE_2D, name->get());
+    glBindTexture(GL_TEXTURE_2D, storage->name.get());
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glPixelStorei(GL_UNPACK_ROW_LENGTH, pixels.rowLength);
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, data.width, data.height, glFormatOf(data.format), GL_UNSIGNED_BYTE,
                     pixels.data);
     glBindTexture(GL_TEXTURE_2D, 0);
+    markChanged();
+}
+
+void ofTexture::markChanged() {
+    if (storage) storage->revision = ++lastRevision;
 }
 
 void ofTexture::bind() const {

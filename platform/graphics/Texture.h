@@ -38,7 +38,12 @@ public:
     void loadData(const PixelView& pixels);
     void clear() { *this = {}; }
 
-    bool isAllocated() const { return name != nullptr; }
+    /// Differs after every change of the pixels, and no two OpenGL objects ever have the same. 0 while unallocated.
+    std::uint64_t getRevision() const { return storage ? storage->revision : 0; }
+    /// For whoever draws into the texture.
+    void markChanged();
+
+    bool isAllocated() const { return storage != nullptr; }
     float getWidth() const { return static_cast<float>(data.width); }
     float getHeight() const { return static_cast<float>(data.height); }
     ofTextureData& getTextureData() { return data; }
@@ -51,8 +56,14 @@ public:
     void draw(float x, float y) const;
 
 private:
+    struct Storage {
+        Storage();
+        GlName name;
+        std::uint64_t revision = 0;
+    };
+
     ofTextureData data;
-    std::shared_ptr<GlName> name;
+    std::shared_ptr<Storage> storage;
 };
 
 /// Whether texture coordinates run from 0 to 1 or, as at the start, count pixels. Not to be changed while a texture is

@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "Surfaces/CircleSurface.h"
 #include "Surfaces/GridWarpSurface.h"
 #include "Surfaces/HexagonSurface.h"
@@ -134,6 +136,40 @@ TEST_F(Surfaces, ACircleCutsItsRegionOutAndFollowsASourceThatChangesSize) {
 
     gradient.owned = makePlainTexture({255, 0, 0, 128});
     EXPECT_THAT(onBlue().at(512, 384), looksLike({128, 0, 127}));
+}
+
+TEST_F(Surfaces, ACircleNeverShowsAStalePicture) {
+    std::optional<TextureSource> plain(makePlainTexture(RED));
+    TextureSource sameTexture(plain->owned);
+    ofFbo fbo;
+    fbo.allocate(64, 64);
+    BaseSource painted(&fbo.getTexture());
+    CircleSurface circle;
+
+    const auto loadGrey = [](ofTexture& texture, std::uint8_t level) {
+        const std::vector<std::uint8_t> pixels(std::size_t{64} * 64, level);
+        texture.loadData({pixels.data(), 64, 64, PixelFormat::Grey});
+    };
+    const auto paint = [&](ofColor color) { fbo.begin(), ofClear(color), fbo.end(); };
+    const struct {
+        const char* what;
+        Action change;
+        testing::Matcher<ofColor> center;
+    } steps[] = {
+        {"a source", [&] { circle.setSource(&sameTexture); }, looksLike(RED)},
+        {"another with the same texture", [&] { circle.setSource(&*plain); }, looksLike(RED)},
+        {"another at the same address", [&] { plain.emplace(makePlainTexture(GREEN)); }, looksLike(GREEN)},
+        {"a video's first picture", [&] { loadGrey(plain->owned, 80); }, looksLike({80, 80, 80})},
+        {"its next picture", [&] { loadGrey(plain->owned, 160); }, looksLike({160, 160, 160})},
+        {"an FBO", [&] { paint(BLUE), circle.setSource(&painted); }, looksLike(BLUE)},
+        {"its next picture", [&] { paint(RED); }, looksLike(RED)},
+        {"a gradient", [&] { circle.setSource(&gradient); }, showsTexel(0.5, 0.5)},
+        {"texture coordinates", [&] { circle.setTexCoords(box(0.5F, 0, 1, 0.5F)); }, showsTexel(0.75, 0.25)},
+    };
+    for (const auto& step : steps) {
+        step.change();
+        for (int frame = 0; frame < 2; ++frame) EXPECT_THAT(pictureOf(circle).at(512, 384), step.center) << step.what;
+    }
 }
 
 TEST_F(Surfaces, ACloneLooksTheSameAndOutlivesItsOriginal) {
