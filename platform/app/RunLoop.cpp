@@ -1,5 +1,7 @@
 #include "app/RunLoop.h"
 
+#include <malloc.h>
+
 #include <atomic>
 #include <csignal>
 #include <cstdlib>
@@ -25,6 +27,15 @@ bool isRunning() {
     return !exitRequested && !isWindowCloseRequested();
 }
 
+/// Mesa's software renderer allocates a block for every change of texture and frees them all after the frame. Left to
+/// itself, glibc would return them to the kernel and fault them in again, sixty times a second. Setting one threshold
+/// stops it from adapting the other, so both are set to the most that it would adapt them to.
+void keepFreedMemoryForNextFrame() {
+    constexpr int MEGABYTE = 1 << 20;
+    mallopt(M_TRIM_THRESHOLD, 64 * MEGABYTE);
+    mallopt(M_MMAP_THRESHOLD, 32 * MEGABYTE);
+}
+
 std::string describeCurrentException() {
     try {
         if (const auto exception = std::current_exception()) std::rethrow_exception(exception);
@@ -41,6 +52,7 @@ void ofSetupOpenGL(int width, int height, ofWindowMode) {
     std::set_terminate([] { exitWithFatalError("ofRunApp", describeCurrentException()); });
     for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { exitRequested = true; });
     std::signal(SIGPIPE, SIG_IGN);
+    keepFreedMemoryForNextFrame();
 
     openWindow(width, height);
     setUpScreen(ofGetWidth(), ofGetHeight());

@@ -2,6 +2,8 @@
 
 #include <GL/glew.h>
 
+#include "graphics/TextureShader.h"
+
 ofMesh ofMesh::rectangle(const ofVec3f& topLeft, float width, float height) {
     const ofVec3f across(width, 0, 0);
     const ofVec3f down(0, height, 0);
@@ -17,6 +19,7 @@ void ofMesh::addTriangle(std::uint32_t first, std::uint32_t second, std::uint32_
 void ofMesh::draw() const {
     if (indices.empty()) return;
 
+    stopTextureShaderIfReleased();
     glEnableClientState(GL_VERTEX_ARRAY);
     glVertexPointer(3, GL_FLOAT, 0, vertices.data());
     if (texCoords.size() == vertices.size()) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "graphics/Style.h"
+#include "graphics/TextureShader.h"
 
 namespace {
 
@@ -40,6 +41,7 @@ void ofDrawCircle(float centerX, float centerY, float radius) {
 }
 
 void drawVertices(unsigned primitive, std::span<const ofVec3f> vertices) {
+    stopTextureShaderIfReleased();
     glEnableClientState(GL_VERTEX_ARRAY);
     glVertexPointer(3, GL_FLOAT, 0, vertices.data());
     glDrawArrays(primitive, 0, static_cast<GLsizei>(vertices.size()));

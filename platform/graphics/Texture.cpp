@@ -72,7 +72,7 @@ void ofTexture::bind() const {
 
 void ofTexture::unbind() const {
     if (!normalizedTexCoords) setTexCoordScale(1, 1);
-    stopTextureShader();
+    releaseTextureShader();
 }
 
 void ofTexture::draw(float x, float y) const {

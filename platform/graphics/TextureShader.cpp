@@ -12,6 +12,8 @@ constexpr const char* FRAGMENT_SOURCE = R"(
     void main() { gl_FragColor = texture2D(picture, gl_TexCoord[0].xy) * tint; }
 )";
 
+bool released = true;
+
 /// The context owns the program.
 GLuint buildProgram() {
     const GLuint program = glCreateProgram();
@@ -35,8 +37,13 @@ void useTextureShader(const ofColor& tint) {
     static const GLint tintLocation = glGetUniformLocation(program, "tint");
     glUseProgram(program);
     glUniform4fv(tintLocation, 1, tint.normalized().data());
+    released = false;
 }
 
-void stopTextureShader() {
-    glUseProgram(0);
+void releaseTextureShader() {
+    released = true;
+}
+
+void stopTextureShaderIfReleased() {
+    if (released) glUseProgram(0);
 }

@@ -75,6 +75,29 @@ TEST_F(Graphics, TextureCoordinatesCountPixelsUnlessNormalised) {
     EXPECT_THAT(picture.at(100, 100), showsTexel(0.25, 0.5));
 }
 
+TEST_F(Graphics, WhatHasNoTextureKeepsItsColourBetweenTexturedDraws) {
+    const ofTexture red = makePlainTexture(RED);
+    const Action untextured[] = {
+        [] {
+            ofDrawRectangle({300, 300, 50, 50});
+        },
+        [] {
+            ofMesh::rectangle({300, 300, 0}, 50, 50).draw();
+        },
+    };
+    for (const Action& draw : untextured) {
+        const Picture picture = render([&] {
+            red.draw(0, 0);
+            ofSetColor(GREEN);
+            draw();
+            ofSetColor(WHITE);
+            red.draw(500, 0);
+        });
+        EXPECT_THAT(picture.at(320, 320), looksLike(GREEN));
+        EXPECT_THAT(picture.at(505, 5), looksLike(RED));
+    }
+}
+
 TEST_F(Graphics, BytesThatTheFontLacksShowAsQuestionMarks) {
     const auto picture = [](const char* text) { return render([&] { ofDrawBitmapString(text, 10, 20); }); };
     EXPECT_TRUE(picture("caf\xc3\xa9\t").looksLike(picture("caf???")));
