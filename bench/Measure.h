@@ -49,6 +49,9 @@ void writeProject(std::unique_ptr<ofx::lumarq::BaseSurface> surface);
 
 // The benchmarks.
 void benchQuads();
+void benchSharedImage();
+void benchCheckerboards();
+void benchCircle();
 void benchSurfaceMemory();
 void benchEditing();
 void benchProjectFile();
