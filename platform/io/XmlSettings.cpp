@@ -48,12 +48,12 @@ bool wasRead(const TiXmlElement& element) {
 
 void collectUnread(const TiXmlNode& parent, const std::string& tag, std::vector<ofxXmlSettings::UnreadTags>& found) {
     const auto countBefore = found.size();
-    for (auto* child = parent.FirstChildElement(tag); child; child = child->NextSiblingElement(tag)) {
+    for (const auto* child = parent.FirstChildElement(tag); child; child = child->NextSiblingElement(tag)) {
         if (wasRead(*child)) continue;
         if (found.size() == countBefore) found.push_back({child->Row(), parent.Parent() ? pathOf(parent) : "/", {}});
         found.back().values.push_back(textOf(*child));
     }
-    for (auto* child = parent.FirstChildElement(); child; child = child->NextSiblingElement()) {
+    for (const auto* child = parent.FirstChildElement(); child; child = child->NextSiblingElement()) {
         collectUnread(*child, tag, found);
     }
 }
